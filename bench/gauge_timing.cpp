@@ -1,0 +1,106 @@
+// Measures how late the gauges' ticks arrive against their schedule, in the real window under
+// the real event loop: gauge 1 run after run, and gauge 2 for the given number of seconds.
+//
+// Each tick's lateness is its arrival time minus (start of its run + n x its interval). The step
+// ticks of gauge 1 and gauge 2 and the limit ticks (expiries) of gauge 1 are reported apart.
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/sound.h"
+#include "ui/Unit1.h"
+#include "ui/find_control.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Series {
+  std::vector<double> lateness_ms;
+  void Add(double ms) { lateness_ms.push_back(ms); }
+  void Print(const char* what) const {
+    if (lateness_ms.empty()) {
+      std::printf("%-28s no ticks\n", what);
+      return;
+    }
+    std::vector<double> sorted = lateness_ms;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%-28s ticks %4zu  median %6.2f ms  max %6.2f ms  min %6.2f ms\n", what,
+                sorted.size(), sorted[sorted.size() / 2], sorted.back(), sorted.front());
+  }
+};
+
+double MsSince(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// One gauge's schedule: when its run started and how many steps it has taken.
+struct Run {
+  Clock::time_point started;
+  int steps = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 190;
+  toolkit::SetBeepSink([] {});  // timing only; the sound path is a worker thread anyway
+  toolkit::Application.Initialize(argc, argv);
+  toolkit::Application.CreateForm(ui::Form1);
+  ui::TForm1& form = *ui::Form1;
+
+  auto& start1 = ui::FindAs<toolkit::TButton>(form, "btn2");
+  auto& start2 = ui::FindAs<toolkit::TButton>(form, "btn3");
+  Run run1, run2;
+  Series steps1, steps2, expiries1;
+
+  auto wrap = [&form](const std::string& timer, std::function<void(Clock::time_point)> before,
+                      std::function<void()> handler) {
+    form.Timer(timer).SetOnTimer([before, handler] {
+      before(Clock::now());
+      handler();
+    });
+  };
+  wrap("tmr1", [&](auto now) {
+    ++run1.steps;
+    steps1.Add(MsSince(run1.started + std::chrono::milliseconds(1000 * run1.steps), now));
+  }, [&] { form.tmr1Timer(); });
+  wrap("tmr2", [&](auto now) {
+    expiries1.Add(MsSince(run1.started + std::chrono::milliseconds(30000), now));
+  }, [&] {
+    form.tmr2Timer();
+    // Straight into the next run, so that one measurement covers many runs.
+    run1 = Run{Clock::now()};
+    start1.Click();
+  });
+  wrap("tmr3", [&](auto now) {
+    ++run2.steps;
+    steps2.Add(MsSince(run2.started + std::chrono::milliseconds(10000 * run2.steps), now));
+  }, [&] { form.tmr3Timer(); });
+
+  QTimer::singleShot(500, qApp, [&] {
+    run1 = Run{Clock::now()};
+    start1.Click();
+    run2 = Run{Clock::now()};
+    start2.Click();
+  });
+  QTimer::singleShot(500 + seconds * 1000, qApp, [&] { form.Close(); });
+  const int code = toolkit::Application.Run();
+
+  std::printf("gauge timing over %d s:\n", seconds);
+  steps1.Print("gauge 1 steps (1 s)");
+  expiries1.Print("gauge 1 ends (30 s)");
+  steps2.Print("gauge 2 steps (10 s)");
+  return code;
+}

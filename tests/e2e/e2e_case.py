@@ -1,0 +1,55 @@
+"""Shared set-up of the end-to-end tests: the program under test and one scoreboard per test."""
+
+import os
+import sys
+import unittest
+
+import harness
+import layout
+
+EXE = os.environ.get("QS_EXE") or (sys.argv.pop(1) if len(sys.argv) > 1 else "")
+
+
+class ScoreboardCase(unittest.TestCase):
+    """Each test gets a freshly started program on its own X server."""
+
+    extra_env = None
+    sound = False
+
+    def setUp(self):
+        if not EXE:
+            self.fail("no program given: pass the path of quiz-scoreboard")
+        self.board = harness.Scoreboard(EXE, extra_env=self.extra_env, sound=self.sound)
+        self.board.__enter__()
+        self.addCleanup(self.board.close)
+        self.addCleanup(self.quits_cleanly)
+
+    def quits_cleanly(self):
+        """Closing the window ends the program with code 0 and nothing printed (in the
+        sanitizer build, nothing printed also means no sanitizer report)."""
+        code = self.board.quit()
+        self.assertEqual(self.board.output(), "")
+        self.assertEqual(code, 0)
+
+    def save(self, name):
+        """Keeps a screenshot for a person to look at, when QS_E2E_SHOTS names a folder."""
+        folder = os.environ.get("QS_E2E_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.board.save_screenshot(os.path.join(folder, name + ".png"))
+
+    def assertTexts(self, expected):
+        for name, text in expected.items():
+            self.assertEqual(self.board.text(name), text, name)
+
+    def assertColour(self, x, y, colour, what, shot=None):
+        self.assertEqual(self.board.pixel(x, y, shot), colour, f"{what} at ({x}, {y})")
+
+    def inside_panel(self, team):
+        """A point in a panel's empty area, left of the first contest title."""
+        px, py = layout.PANEL_ORIGIN[team]
+        return px + 20, py + 200
+
+    def inside_total_field(self, team):
+        x, y, w, h = layout.rect(layout.total_field(team))
+        return x + 3, y + h - 4

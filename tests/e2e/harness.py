@@ -1,0 +1,312 @@
+"""Runs the real scoreboard under a private Xvfb and acts on it as a host would.
+
+Clicks and typing are real X input (xdotool); colours come from screenshots of the X server;
+field texts and enabled states are read through the accessibility bus, by the control's place
+on the screen, the way a screen reader finds them. Everything started here is ended here.
+"""
+
+import contextlib
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+
+import layout
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(predicate, timeout=10.0, interval=0.02, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def _start_xvfb(size):
+    read_fd, write_fd = os.pipe()
+    proc = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        proc.kill()
+        raise RuntimeError("Xvfb did not start")
+    return proc, ":" + number
+
+
+def _start_dbus(env):
+    proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+    address = proc.stdout.readline().strip()
+    return proc, address
+
+
+class Scoreboard:
+    """One run of the program on its own X server (and session bus, for accessibility)."""
+
+    def __init__(self, exe, screen="1280x800", extra_env=None, accessibility=True, sound=False):
+        self.exe = exe
+        self.sound = sound
+        self.sound_events = []
+        self.screen = screen
+        self.extra_env = extra_env or {}
+        self.accessibility = accessibility
+        self._procs = []
+        self._tmp = None
+        self.app = None
+        self.window = None
+        self.origin = (0, 0)
+        self._atspi_app = None
+
+    # -- life cycle -------------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _start(self):
+        self._tmp = tempfile.mkdtemp(prefix="qs-e2e-")
+        os.chmod(self._tmp, 0o700)
+        xvfb, display = _start_xvfb(self.screen)
+        self._procs.append(xvfb)
+        env = dict(os.environ)
+        for var in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
+            env.pop(var, None)
+        env.update(DISPLAY=display, XDG_RUNTIME_DIR=self._tmp, HOME=self._tmp)
+        if self.accessibility:
+            bus, address = _start_dbus(env)
+            self._procs.append(bus)
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            # The accessibility bus must be up before the program asks for it.
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        if self.sound:
+            self._start_sound_server(env)
+        else:
+            # No server: a client library must not start one of its own either.
+            env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "no-sound-server")
+        env.update(self.extra_env)
+        self.env = env
+        wait_until(lambda: self._xdotool("getmouselocation", check=False) is not None,
+                   what="the X server")
+        self.stderr_path = os.path.join(self._tmp, "stderr")
+        self._stderr = open(self.stderr_path, "w")
+        self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
+                                    start_new_session=True)
+        found = self._xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.app.pid),
+                              timeout=20)
+        self.window = found.split()[0]
+        geometry = self._xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in geometry.split())
+        self.origin = (int(values["X"]), int(values["Y"]))
+        self.size = (int(values["WIDTH"]), int(values["HEIGHT"]))
+        if self.accessibility:
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+            wait_until(self._find_atspi_app, timeout=20, what="the program on the accessibility bus")
+
+    def _start_sound_server(self, env):
+        """A PulseAudio server with only a null sink, and a watcher of its new streams."""
+        server = subprocess.Popen(
+            ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+             "--load=module-null-sink sink_name=quiz_null", "--load=module-native-protocol-unix",
+             "--log-target=stderr", "--log-level=error"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._procs.append(server)
+        env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "pulse", "native")
+        wait_until(lambda: subprocess.run(["pactl", "info"], env=env, capture_output=True)
+                   .returncode == 0, what="the sound server")
+        watcher = subprocess.Popen(["pactl", "subscribe"], env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        self._procs.append(watcher)
+
+        def read():
+            for line in watcher.stdout:
+                if "'new' on sink-input" in line:
+                    self.sound_events.append(time.monotonic())
+
+        threading.Thread(target=read, daemon=True).start()
+        # pactl prints nothing until it is subscribed; a short settle keeps the first beep seen.
+        time.sleep(0.3)
+
+    def quit(self, timeout=10):
+        """Closes the window as a window manager would, and gives the program's exit code."""
+        from Xlib import X, display, protocol
+        d = display.Display(self.env["DISPLAY"])
+        try:
+            window = d.create_resource_object("window", int(self.window))
+            protocols = d.intern_atom("WM_PROTOCOLS")
+            delete = d.intern_atom("WM_DELETE_WINDOW")
+            event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(event, event_mask=X.NoEventMask)
+            d.flush()
+        finally:
+            d.close()
+        return self.app.wait(timeout)
+
+    def close(self):
+        if self.app is not None and self.app.poll() is None:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.app.pid, signal.SIGTERM)
+            try:
+                self.app.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.app.pid, signal.SIGKILL)
+                self.app.wait()
+        for proc in reversed(self._procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self._procs = []
+        if getattr(self, "_stderr", None):
+            self._stderr.close()
+        if self._tmp:
+            shutil.rmtree(self._tmp, ignore_errors=True)
+            self._tmp = None
+
+    def output(self):
+        with open(self.stderr_path) as f:
+            return f.read()
+
+    # -- input --------------------------------------------------------------------------------
+
+    def _xdotool(self, *args, check=True, timeout=10):
+        env = getattr(self, "env", None) or dict(os.environ, DISPLAY=self._display())
+        try:
+            done = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            if check:
+                raise
+            return None
+        if done.returncode != 0:
+            if check:
+                raise RuntimeError(f"xdotool {' '.join(args)}: {done.stderr.strip()}")
+            return None
+        return done.stdout
+
+    def _display(self):
+        return self.env["DISPLAY"]
+
+    def screen_point(self, x, y):
+        return self.origin[0] + x, self.origin[1] + y
+
+    def click_at(self, x, y):
+        sx, sy = self.screen_point(x, y)
+        self._xdotool("mousemove", str(sx), str(sy), "click", "1")
+
+    def click(self, name):
+        self.click_at(*layout.centre(name))
+
+    def clicks(self, names):
+        """Many clicks in one xdotool call, so a long run is not slowed by process start-up."""
+        args = []
+        for name in names:
+            sx, sy = self.screen_point(*layout.centre(name))
+            args += ["mousemove", str(sx), str(sy), "click", "1"]
+        if args:
+            self._xdotool(*args, timeout=600)
+
+    def key(self, *keys):
+        self._xdotool("key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self._xdotool("type", "--delay", "1", text, timeout=600)
+
+    def replace_text(self, name, text):
+        """Clicks into a field, selects all it holds and types text over it."""
+        self.click(name)
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.type_text(text)
+
+    # -- what the screen shows ---------------------------------------------------------------
+
+    def screenshot(self):
+        """The whole screen as (width, height, bytes of RGB)."""
+        done = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                              capture_output=True, check=True, timeout=30)
+        width, height = (int(v) for v in self.screen.split("x"))
+        return width, height, done.stdout
+
+    def save_screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=30)
+
+    def pixel(self, x, y, shot=None):
+        """The colour at a point of the window's client area."""
+        width, _, data = shot or self.screenshot()
+        sx, sy = self.screen_point(x, y)
+        i = (sy * width + sx) * 3
+        return tuple(data[i:i + 3])
+
+    # -- what the accessibility bus tells -----------------------------------------------------
+
+    def _find_atspi_app(self):
+        import pyatspi  # after the bus address is set
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.app.pid:
+                    self._atspi_app = app
+                    return True
+            except Exception:
+                continue
+        return False
+
+    def accessible(self, name):
+        """The accessible object under the centre of a control."""
+        import pyatspi
+        sx, sy = self.screen_point(*layout.centre(name))
+        found = self._deepest_at(self._atspi_app, sx, sy, pyatspi)
+        if found is None:
+            raise AssertionError(f"nothing accessible at {name}")
+        return found
+
+    def _deepest_at(self, acc, sx, sy, pyatspi):
+        best = None
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is None:
+                continue
+            try:
+                ext = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except NotImplementedError:
+                continue
+            if ext.x <= sx < ext.x + ext.width and ext.y <= sy < ext.y + ext.height:
+                deeper = self._deepest_at(child, sx, sy, pyatspi)
+                best = deeper or child
+        return best
+
+    def text(self, name):
+        acc = self.accessible(name)
+        return acc.queryText().getText(0, -1)
+
+    def enabled(self, name):
+        import pyatspi
+        return self.accessible(name).getState().contains(pyatspi.STATE_ENABLED)
