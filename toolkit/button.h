@@ -20,6 +20,9 @@ class TButton : public TControl {
   // Runs OnClick as a click would, if the button is enabled.
   void Click();
 
+ protected:
+  void FontChanged() override;
+
  private:
   std::string caption_;
   std::function<void()> on_click_;

@@ -21,6 +21,7 @@ class TEdit : public TControl {
 
  protected:
   void FontChanged() override;
+  void ColorChanged() override;
 };
 
 }  // namespace toolkit

@@ -39,8 +39,15 @@ class TForm : public TWinControl {
   void Show();
   void Close();
 
+ protected:
+  void ColorChanged() override;
+
  private:
   friend class TControl;
+  // Keeps the scrolled client area as large as the controls' extent.
+  void UpdateExtent();
+  bool FocusNextPrev(bool forward);
+
   std::string caption_;
   TControl* initial_focus_ = nullptr;
   int outer_width_ = 0;

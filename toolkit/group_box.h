@@ -16,6 +16,10 @@ class TGroupBox : public TWinControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
+ protected:
+  void FontChanged() override;
+  void ColorChanged() override;
+
  private:
   std::string caption_;
 };

@@ -15,6 +15,10 @@ class TLabel : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
+ protected:
+  void FontChanged() override;
+  void ColorChanged() override;
+
  private:
   std::string caption_;
 };

@@ -1,0 +1,141 @@
+#include "toolkit/form.h"
+
+#include <QIcon>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "toolkit/internal/convert.h"
+#include "toolkit/internal/form_window.h"
+#include "toolkit/internal/look.h"
+#include "toolkit/internal/tab_chain.h"
+
+namespace toolkit {
+
+namespace {
+
+internal::FormWindow* MakeWindow() {
+  // Forms are made once the QApplication exists; give it the program's look before the first
+  // widget is polished, also where no Application.Initialize ran (tests).
+  internal::EnsureProgramLook();
+  return new internal::FormWindow;
+}
+
+internal::FormWindow& WindowOf(const TForm& form) {
+  return *static_cast<internal::FormWindow*>(form.Widget());
+}
+
+TControl* FindByWidget(const TWinControl& container, const QWidget* widget) {
+  for (const auto& child : container.Children()) {
+    if (child->Widget() == widget) {
+      return child.get();
+    }
+    if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
+      if (TControl* found = FindByWidget(*inner, widget)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm() : TWinControl(nullptr, std::string(), MakeWindow()) {
+  internal::FormWindow& window = WindowOf(*this);
+  SetClientWidget(window.Content());
+  window.SetOnFocusNextPrev([this](bool forward) { return FocusNextPrev(forward); });
+  SetFont(Font());
+}
+
+TForm::~TForm() {
+  internal::FormWindow& window = WindowOf(*this);
+  // The controls go before the window; while they go, Qt must not ask this form for a tab
+  // chain that is half gone.
+  window.SetOnFocusNextPrev(nullptr);
+  window.hide();
+  timers_.clear();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Widget()->setWindowTitle(internal::ToQString(caption));
+}
+
+void TForm::SetPosition(int left, int top) {
+  // For a window, move() places the outer top-left corner, frame included.
+  Widget()->move(left, top);
+}
+
+void TForm::SetOuterSize(int width, int height) {
+  outer_width_ = width;
+  outer_height_ = height;
+  WindowOf(*this).SetOuterSize(QSize(width, height));
+}
+
+void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
+  QIcon icon;
+  for (const std::string& file : pngFiles) {
+    icon.addFile(internal::ToQString(file));
+  }
+  Widget()->setWindowIcon(icon);
+}
+
+void TForm::SetActiveControl(TControl& control) {
+  initial_focus_ = &control;
+  if (Widget()->isVisible()) {
+    control.SetFocus();
+  }
+}
+
+TControl* TForm::FocusedControl() const {
+  const QWidget* focus = Widget()->focusWidget();
+  return focus != nullptr ? FindByWidget(*this, focus) : nullptr;
+}
+
+TTimer& TForm::AddTimer(std::string name) {
+  timers_.push_back(std::make_unique<TTimer>(std::move(name)));
+  return *timers_.back();
+}
+
+void TForm::Show() {
+  UpdateExtent();
+  Widget()->show();
+  Widget()->activateWindow();
+  if (initial_focus_ != nullptr) {
+    initial_focus_->SetFocus();
+  }
+}
+
+void TForm::Close() {
+  Widget()->close();
+}
+
+void TForm::ColorChanged() {
+  const QColor background = internal::ToQColor(Color());
+  internal::FormWindow& window = WindowOf(*this);
+  internal::SetRoleColor(window, QPalette::Window, background, background);
+  internal::SetRoleColor(*window.Content(), QPalette::Window, background, background);
+}
+
+void TForm::UpdateExtent() {
+  int right = 0;
+  int bottom = 0;
+  for (const auto& child : Children()) {
+    right = std::max(right, child->Left() + child->Width());
+    bottom = std::max(bottom, child->Top() + child->Height());
+  }
+  WindowOf(*this).SetExtent(QSize(right, bottom));
+}
+
+bool TForm::FocusNextPrev(bool forward) {
+  const std::vector<TControl*> chain = internal::TabChain(*this);
+  TControl* next = internal::NextInChain(chain, FocusedControl(), forward);
+  if (next != nullptr) {
+    next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    WindowOf(*this).ScrollArea()->ensureWidgetVisible(next->Widget(), 0, 0);
+  }
+  // Also with no control to go to, Qt must not pick a widget of its own.
+  return true;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,44 @@
+#include "toolkit/internal/convert.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include "toolkit/internal/look.h"
+
+namespace toolkit::internal {
+
+QColor ToQColor(TColor color) {
+  if (color == clWindowText) {
+    return ProgramPalette().color(QPalette::Active, QPalette::WindowText);
+  }
+  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont qfont;
+  if (font.name == "MS Sans Serif") {
+    // The layout was measured with a font that Linux lacks. These families cover Cyrillic,
+    // have a real bold and are no wider than it; fontconfig's own fallback (DejaVu Sans) is
+    // wider and would overflow the labels.
+    qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans"),
+                       QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                       QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+  } else {
+    qfont.setFamilies({ToQString(font.name)});
+  }
+  qfont.setPixelSize(font.height);
+  qfont.setBold(font.bold);
+  return qfont;
+}
+
+void SetRoleColor(QWidget& widget, QPalette::ColorRole role, const QColor& enabled,
+                  const QColor& disabled) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Active, role, enabled);
+  palette.setColor(QPalette::Inactive, role, enabled);
+  palette.setColor(QPalette::Disabled, role, disabled);
+  widget.setPalette(palette);
+}
+
+}  // namespace toolkit::internal

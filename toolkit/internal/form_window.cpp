@@ -1,0 +1,81 @@
+#include "toolkit/internal/form_window.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace toolkit::internal {
+
+FormWindow::FormWindow() : scroll_area_(new QScrollArea(this)), content_(new QWidget) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(scroll_area_);
+  scroll_area_->setFrameShape(QFrame::NoFrame);
+  scroll_area_->setFocusPolicy(Qt::NoFocus);
+  scroll_area_->setWidgetResizable(true);
+  scroll_area_->setWidget(content_);
+  content_->setAutoFillBackground(true);
+}
+
+void FormWindow::SetOuterSize(QSize size) {
+  outer_size_ = size;
+  if (!isVisible()) {
+    resize(WantedClientSize(QMargins()));
+  }
+}
+
+void FormWindow::SetExtent(QSize extent) {
+  extent_ = extent;
+  content_->setMinimumSize(extent);
+  if (!isVisible() && outer_size_.isValid()) {
+    resize(WantedClientSize(QMargins()));
+  }
+}
+
+QSize FormWindow::WantedClientSize(QMargins frame) const {
+  const QSize outer = outer_size_.isValid() ? outer_size_ : size();
+  const int width = outer.width() - frame.left() - frame.right();
+  const int height = outer.height() - frame.top() - frame.bottom();
+  return {std::max(width, extent_.width()), std::max(height, extent_.height())};
+}
+
+void FormWindow::FitToFrame() {
+  if (fitted_to_frame_ || !outer_size_.isValid() || windowHandle() == nullptr) {
+    return;
+  }
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) {
+    return;  // not decorated (yet, or never: then outer size and client size are the same)
+  }
+  fitted_to_frame_ = true;
+  resize(WantedClientSize(frame));
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (on_focus_next_prev_) {
+    return on_focus_next_prev_(next);
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+bool FormWindow::event(QEvent* event) {
+  const bool result = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (isVisible()) {
+        FitToFrame();
+      }
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+}  // namespace toolkit::internal

@@ -1,0 +1,49 @@
+// The top-level QWidget behind TForm. Its whole client area is a scroll area without frame or
+// margins; the form's controls sit on the scrolled content widget, whose least size is their
+// extent: made larger, the content fills the window; made smaller, scroll bars appear.
+//
+// Tab and Shift+Tab are answered by a handler of the toolkit's (the form's own tab chain).
+// The outer size asked for includes the window manager's frame, which on X11 is known only
+// some time after the window is shown; the client area is then fitted once.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class QScrollArea;
+
+namespace toolkit::internal {
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow();
+
+  QWidget* Content() const { return content_; }
+  QScrollArea* ScrollArea() const { return scroll_area_; }
+
+  void SetOnFocusNextPrev(std::function<bool(bool)> handler) {
+    on_focus_next_prev_ = std::move(handler);
+  }
+  // The outer size wanted, frame included.
+  void SetOuterSize(QSize size);
+  // The extent of the controls: the client area is never made smaller on opening.
+  void SetExtent(QSize extent);
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QSize WantedClientSize(QMargins frame) const;
+  void FitToFrame();
+
+  QScrollArea* scroll_area_;
+  QWidget* content_;
+  std::function<bool(bool)> on_focus_next_prev_;
+  QSize outer_size_;
+  QSize extent_;
+  bool fitted_to_frame_ = false;
+};
+
+}  // namespace toolkit::internal

@@ -1,0 +1,21 @@
+// The program's own look, the same on every desktop: the Fusion style, which honours palettes,
+// and a complete palette, so that a dark or coloured desktop theme changes nothing.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace toolkit::internal {
+
+// Colours a control shows when disabled, whatever colours it has when enabled.
+inline const QColor kDisabledText{120, 120, 120};
+inline const QColor kDisabledBase{240, 240, 240};
+// The face of buttons and the window colour under controls that keep their own look.
+inline const QColor kFace{240, 240, 240};
+
+QPalette ProgramPalette();
+
+// Sets the style and the palette on the running QApplication, once for each instance of it.
+void EnsureProgramLook();
+
+}  // namespace toolkit::internal
