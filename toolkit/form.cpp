@@ -44,6 +44,11 @@ TForm::TForm() : TWinControl(nullptr, std::string(), MakeWindow()) {
   internal::FormWindow& window = WindowOf(*this);
   SetClientWidget(window.Content());
   window.SetOnFocusNextPrev([this](bool forward) { return FocusNextPrev(forward); });
+  window.SetOnActivatedWithoutFocus([this] {
+    if (TControl* first = internal::FirstFocusable(internal::TabChain(*this))) {
+      first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  });
   SetFont(Font());
 }
 
@@ -52,6 +57,7 @@ TForm::~TForm() {
   // The controls go before the window; while they go, Qt must not ask this form for a tab
   // chain that is half gone.
   window.SetOnFocusNextPrev(nullptr);
+  window.SetOnActivatedWithoutFocus(nullptr);
   window.hide();
   timers_.clear();
 }

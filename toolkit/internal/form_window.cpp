@@ -64,10 +64,16 @@ bool FormWindow::focusNextPrevChild(bool next) {
 bool FormWindow::event(QEvent* event) {
   const bool result = QWidget::event(event);
   switch (event->type()) {
+    case QEvent::WindowActivate:
+      // Qt sends this before it gives the focus to a widget of its own choosing.
+      if (focusWidget() == nullptr && on_activated_without_focus_) {
+        on_activated_without_focus_();
+      }
+      FitToFrame();
+      break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::WindowActivate:
       if (isVisible()) {
         FitToFrame();
       }

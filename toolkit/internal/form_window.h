@@ -2,7 +2,9 @@
 // margins; the form's controls sit on the scrolled content widget, whose least size is their
 // extent: made larger, the content fills the window; made smaller, scroll bars appear.
 //
-// Tab and Shift+Tab are answered by a handler of the toolkit's (the form's own tab chain).
+// Tab and Shift+Tab are answered by a handler of the toolkit's (the form's own tab chain), and
+// so is the choice of the focus when the window becomes active without one (Qt would take the
+// first widget made).
 // The outer size asked for includes the window manager's frame, which on X11 is known only
 // some time after the window is shown; the client area is then fitted once.
 #pragma once
@@ -25,6 +27,10 @@ class FormWindow : public QWidget {
   void SetOnFocusNextPrev(std::function<bool(bool)> handler) {
     on_focus_next_prev_ = std::move(handler);
   }
+  // Runs when the window becomes active with no widget focused, before Qt picks one itself.
+  void SetOnActivatedWithoutFocus(std::function<void()> handler) {
+    on_activated_without_focus_ = std::move(handler);
+  }
   // The outer size wanted, frame included.
   void SetOuterSize(QSize size);
   // The extent of the controls: the client area is never made smaller on opening.
@@ -41,6 +47,7 @@ class FormWindow : public QWidget {
   QScrollArea* scroll_area_;
   QWidget* content_;
   std::function<bool(bool)> on_focus_next_prev_;
+  std::function<void()> on_activated_without_focus_;
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;

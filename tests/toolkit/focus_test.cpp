@@ -1,0 +1,169 @@
+// Keyboard focus: one tab chain over the window made from each container's own order, only
+// controls as stops, disabled and hidden controls skipped, and no control focused after the
+// focused one is disabled.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "widget_probe.h"
+
+namespace toolkit {
+namespace {
+
+using testing::PressKey;
+using testing::RectInWindow;
+using testing::ShowAndActivate;
+
+// Two panels and two controls of the window's own. Everything is made in an order unlike the
+// tab order, so that Qt's own order (the order of creation) gives other answers.
+class FocusTest : public ::testing::Test {
+ protected:
+  FocusTest() {
+    form.SetOuterSize(700, 400);
+    int left = 8;
+    for (TControl* control : std::vector<TControl*>{&edit_f, &button_f, &panel_a, &panel_b}) {
+      control->SetBounds(left, 8, 160, 200);
+      left += 170;
+    }
+    edit_f.SetTabOrder(3);
+    button_f.SetTabOrder(2);
+    panel_a.SetTabOrder(1);
+    panel_b.SetTabOrder(0);
+    label_a.SetBounds(8, 30, 100, 20);
+    label_a.SetTabOrder(0);  // labels take no focus, whatever their place
+    edit_a1.SetBounds(8, 60, 100, 24);
+    edit_a1.SetTabOrder(1);
+    button_a0.SetBounds(8, 100, 100, 24);
+    button_a0.SetTabOrder(0);
+    button_b0.SetBounds(8, 60, 100, 24);
+    button_b0.SetTabOrder(0);
+    edit_b1.SetBounds(8, 100, 100, 24);
+    edit_b1.SetTabOrder(1);
+  }
+
+  std::string FocusedName() const {
+    const TControl* focused = form.FocusedControl();
+    return focused != nullptr ? focused->Name() : "(none)";
+  }
+
+  // Presses the key and gives the name of each control that had the focus after a press.
+  std::vector<std::string> Walk(Qt::KeyboardModifiers modifiers, int presses) {
+    std::vector<std::string> names;
+    for (int i = 0; i < presses; ++i) {
+      PressKey(form, Qt::Key_Tab, modifiers);
+      names.push_back(FocusedName());
+      // The focus is on the control's own widget, never on a panel or the scroll area.
+      const TControl* focused = form.FocusedControl();
+      EXPECT_TRUE(focused != nullptr && QApplication::focusWidget() == focused->Widget())
+          << "after press " << i + 1;
+    }
+    return names;
+  }
+
+  TForm form;
+  TEdit& edit_f = form.Add<TEdit>("editF");
+  TButton& button_f = form.Add<TButton>("buttonF");
+  TGroupBox& panel_a = form.Add<TGroupBox>("panelA");
+  TLabel& label_a = panel_a.Add<TLabel>("labelA");
+  TEdit& edit_a1 = panel_a.Add<TEdit>("editA1");
+  TButton& button_a0 = panel_a.Add<TButton>("buttonA0");
+  TGroupBox& panel_b = form.Add<TGroupBox>("panelB");
+  TButton& button_b0 = panel_b.Add<TButton>("buttonB0");
+  TEdit& edit_b1 = panel_b.Add<TEdit>("editB1");
+};
+
+TEST_F(FocusTest, TheActiveControlHasTheFocusWhenTheWindowOpens) {
+  form.SetActiveControl(button_f);
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(FocusedName(), "buttonF");
+  EXPECT_TRUE(button_f.Focused());
+}
+
+TEST_F(FocusTest, WithoutAnActiveControlTheFirstOfTheTabOrderHasTheFocusOnOpening) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(FocusedName(), "buttonB0");  // Qt would focus the first one made, editF
+}
+
+TEST_F(FocusTest, TabRunsPanelByPanelThenTheWindowsControlsAndWrapsAround) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(Walk(Qt::NoModifier, 6), (std::vector<std::string>{"editB1", "buttonA0", "editA1",
+                                                               "buttonF", "editF", "buttonB0"}));
+}
+
+TEST_F(FocusTest, ShiftTabRunsTheChainBackwards) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(
+      Walk(Qt::ShiftModifier, 6),
+      (std::vector<std::string>{"editF", "buttonF", "editA1", "buttonA0", "editB1", "buttonB0"}));
+}
+
+TEST_F(FocusTest, DisabledAndHiddenControlsAreSkipped) {
+  edit_b1.SetEnabled(false);
+  button_f.Widget()->hide();
+  ASSERT_TRUE(ShowAndActivate(form));
+  ASSERT_EQ(FocusedName(), "buttonB0");
+  EXPECT_EQ(Walk(Qt::NoModifier, 4),
+            (std::vector<std::string>{"buttonA0", "editA1", "editF", "buttonB0"}));
+}
+
+struct AfterDisablingCase {
+  const char* name;
+  Qt::KeyboardModifiers modifiers;
+  const char* next;
+};
+
+class AfterDisablingTest : public FocusTest,
+                           public ::testing::WithParamInterface<AfterDisablingCase> {};
+
+TEST_P(AfterDisablingTest, DisablingTheFocusedControlLeavesNoneFocusedAndTabStartsAtAnEnd) {
+  form.SetActiveControl(button_a0);
+  ASSERT_TRUE(ShowAndActivate(form));
+  ASSERT_EQ(FocusedName(), "buttonA0");
+  button_a0.SetEnabled(false);
+  EXPECT_EQ(FocusedName(), "(none)");
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_FALSE(button_a0.Focused());
+  PressKey(form, Qt::Key_Tab, GetParam().modifiers);
+  EXPECT_EQ(FocusedName(), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AfterDisablingTest,
+                         ::testing::Values(AfterDisablingCase{"Tab", Qt::NoModifier, "buttonB0"},
+                                           AfterDisablingCase{"ShiftTab", Qt::ShiftModifier,
+                                                              "editF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FocusTest, DisablingAPanelThatHoldsTheFocusLeavesNoneFocused) {
+  form.SetActiveControl(edit_a1);
+  ASSERT_TRUE(ShowAndActivate(form));
+  panel_a.SetEnabled(false);
+  EXPECT_EQ(FocusedName(), "(none)");
+  EXPECT_EQ(Walk(Qt::NoModifier, 3), (std::vector<std::string>{"buttonB0", "editB1", "buttonF"}));
+}
+
+TEST_F(FocusTest, ADisabledEditTakesNeitherClicksNorTyping) {
+  edit_a1.SetText("5");
+  edit_a1.SetEnabled(false);
+  form.SetActiveControl(edit_b1);
+  ASSERT_TRUE(ShowAndActivate(form));
+  QWindow* window = form.Widget()->windowHandle();
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, RectInWindow(edit_a1).center());
+  EXPECT_EQ(FocusedName(), "editB1");
+  QTest::keyClick(window, '1');
+  QTest::keyClick(window, '2');
+  EXPECT_EQ(edit_a1.Text(), "5");
+  EXPECT_EQ(edit_b1.Text(), "12");
+}
+
+}  // namespace
+}  // namespace toolkit

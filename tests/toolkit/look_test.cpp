@@ -1,0 +1,189 @@
+// Colours on screen: backgrounds exact to the pixel, text in its named colour, the program's
+// palette in force under a dark desktop theme, and the greyed look of disabled controls.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "toolkit/button.h"
+#include "toolkit/color.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "widget_probe.h"
+
+namespace toolkit {
+namespace {
+
+using testing::CountPixels;
+using testing::GrabWindow;
+using testing::PixelAt;
+using testing::RectInWindow;
+using testing::ShowAndActivate;
+
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kMaroon(128, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+bool Reddish(const QColor& c) {
+  return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+}
+bool Greyish(const QColor& c) {
+  return c.red() < 200 && std::abs(c.red() - c.green()) < 8 && std::abs(c.red() - c.blue()) < 8;
+}
+
+// A window in money green with one team panel: a caption, a label with a short text in a
+// wide box, an edit and a button, all as the layout makes them.
+class LookTest : public ::testing::Test {
+ protected:
+  LookTest() {
+    form.SetColor(clMoneyGreen);
+    form.SetOuterSize(700, 500);
+    panel.SetBounds(8, 8, 425, 337);
+    panel.SetCaption("Команда №1");
+    panel.SetFont({"MS Sans Serif", 24, true, clMaroon});
+    label.SetBounds(48, 56, 150, 24);
+    label.SetCaption("1.");
+    label.SetFont({"MS Sans Serif", 19, true, clBlue});
+    edit.SetBounds(280, 72, 41, 37);
+    edit.SetFont({"MS Sans Serif", 24, true, clMaroon});
+    edit.SetText("88");
+    button.SetBounds(120, 88, 57, 25);
+    button.SetFont({"MS Sans Serif", 16, true, clRed});
+    button.SetCaption("Нет");
+  }
+
+  // A point of the panel's interior that no control covers.
+  QPoint PanelInterior() const { return RectInWindow(panel).topLeft() + QPoint(200, 250); }
+  // A point of the label's box to the right of its text.
+  QPoint LabelBackground() const { return RectInWindow(label).topLeft() + QPoint(140, 12); }
+  // A point of the edit's field to the right of its text.
+  QPoint EditBackground() const { return RectInWindow(edit).topRight() + QPoint(-4, 18); }
+
+  TForm form;
+  TGroupBox& panel = form.Add<TGroupBox>("GroupBox1");
+  TLabel& label = panel.Add<TLabel>("Label11");
+  TEdit& edit = panel.Add<TEdit>("Edit11");
+  TButton& button = panel.Add<TButton>("Button121");
+};
+
+TEST_F(LookTest, TheFormsColourFillsTheWholeClientAreaBeyondTheControls) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage image = GrabWindow(form);
+  ASSERT_GT(image.width(), 600);
+  ASSERT_GT(image.height(), 400);
+  EXPECT_EQ(PixelAt(image, {1, 1}), kMoneyGreen);
+  EXPECT_EQ(PixelAt(image, {600, 400}), kMoneyGreen);
+  EXPECT_EQ(PixelAt(image, {image.width() - 1, image.height() - 1}), kMoneyGreen);
+}
+
+TEST_F(LookTest, APanelsInteriorIsExactlyItsParentsColourOrItsOwn) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(PixelAt(GrabWindow(form), PanelInterior()), kMoneyGreen);
+  panel.SetColor(clWhite);
+  EXPECT_EQ(PixelAt(GrabWindow(form), PanelInterior()), kWhite);
+}
+
+TEST_F(LookTest, LabelsWithoutAColourShowTheirPanelsColourAlsoAfterItChanges) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(PixelAt(GrabWindow(form), LabelBackground()), kMoneyGreen);
+  panel.SetColor(clWhite);
+  EXPECT_EQ(PixelAt(GrabWindow(form), LabelBackground()), kWhite);
+}
+
+TEST_F(LookTest, ALabelWithoutCaptionAndWithAColourIsASolidRectangle) {
+  TLabel& bar = form.Add<TLabel>("lbl17");
+  bar.SetBounds(500, 270, 3, 10);
+  bar.SetColor(clMaroon);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage image = GrabWindow(form);
+  const QRect rect = RectInWindow(bar);
+  EXPECT_EQ(CountPixels(image, rect, [](const QColor& c) { return c == kMaroon; }), 30);
+  EXPECT_EQ(PixelAt(image, rect.topLeft() + QPoint(-1, 0)), kMoneyGreen);
+  EXPECT_EQ(PixelAt(image, rect.bottomRight() + QPoint(1, 0)), kMoneyGreen);
+}
+
+TEST_F(LookTest, EditsAreWhiteWithBlackWindowTextUnderADarkDesktopTheme) {
+  edit.SetFont({"MS Sans Serif", 24, true, clWindowText});
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage image = GrabWindow(form);
+  EXPECT_EQ(PixelAt(image, EditBackground()), kWhite);
+  EXPECT_GT(CountPixels(image, RectInWindow(edit), [](const QColor& c) { return c == kBlack; }),
+            10);
+}
+
+TEST_F(LookTest, AnEditsBackgroundCanBeSetToRed) {
+  edit.SetColor(clRed);
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(PixelAt(GrabWindow(form), EditBackground()), kRed);
+}
+
+struct TextColourCase {
+  const char* name;
+  TColor color;
+  QColor expected;
+};
+
+class TextColourTest : public LookTest, public ::testing::WithParamInterface<TextColourCase> {};
+
+// Bold glyphs have stems wide enough for whole pixels of the exact colour.
+TEST_P(TextColourTest, TextOfLabelsEditsAndButtonsShowsInItsNamedColour) {
+  const TColor color = GetParam().color;
+  label.SetFont({"MS Sans Serif", 19, true, color});
+  edit.SetFont({"MS Sans Serif", 24, true, color});
+  button.SetFont({"MS Sans Serif", 16, true, color});
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage image = GrabWindow(form);
+  const QColor expected = GetParam().expected;
+  const auto exact = [&expected](const QColor& c) { return c == expected; };
+  EXPECT_GT(CountPixels(image, RectInWindow(label), exact), 5) << "label";
+  EXPECT_GT(CountPixels(image, RectInWindow(edit), exact), 5) << "edit";
+  EXPECT_GT(CountPixels(image, RectInWindow(button), exact), 5) << "button";
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedColours, TextColourTest,
+                         ::testing::Values(TextColourCase{"Maroon", clMaroon, QColor(128, 0, 0)},
+                                           TextColourCase{"Navy", clNavy, QColor(0, 0, 128)},
+                                           TextColourCase{"Blue", clBlue, QColor(0, 0, 255)},
+                                           TextColourCase{"Red", clRed, QColor(255, 0, 0)},
+                                           TextColourCase{"WindowText", clWindowText,
+                                                          QColor(0, 0, 0)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LookTest, APanelTurnedWhiteLeavesItsEditsAndButtonsAsTheyWere) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage before = GrabWindow(form);
+  panel.SetColor(clWhite);
+  const QImage after = GrabWindow(form);
+  for (const TControl* control : std::initializer_list<const TControl*>{&edit, &button}) {
+    // The outermost ring of pixels is left out: rounded corners let the panel show through.
+    const QRect rect = RectInWindow(*control).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(before.copy(rect), after.copy(rect)) << control->Name();
+  }
+}
+
+TEST_F(LookTest, DisabledControlsAreGreyedOutAlsoWhenTheirTextHasItsOwnColour) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QImage open = GrabWindow(form);
+  ASSERT_GT(CountPixels(open, RectInWindow(button), Reddish), 5);
+  ASSERT_GT(CountPixels(open, RectInWindow(edit), Reddish), 5);  // maroon
+  ASSERT_EQ(PixelAt(open, EditBackground()), kWhite);
+
+  button.SetEnabled(false);
+  edit.SetEnabled(false);
+  const QImage locked = GrabWindow(form);
+  EXPECT_EQ(CountPixels(locked, RectInWindow(button), Reddish), 0);
+  EXPECT_EQ(CountPixels(locked, RectInWindow(edit), Reddish), 0);
+  EXPECT_GT(CountPixels(locked, RectInWindow(button), Greyish), 5);
+  EXPECT_GT(CountPixels(locked, RectInWindow(edit), Greyish), 5);
+  EXPECT_NE(PixelAt(locked, EditBackground()), kWhite);
+}
+
+}  // namespace
+}  // namespace toolkit

@@ -1,0 +1,80 @@
+#include "widget_probe.h"
+
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace toolkit::testing {
+
+bool ShowAndActivate(TForm& form) {
+  form.Show();
+  QWindow* window = form.Widget()->windowHandle();
+  return window != nullptr && QTest::qWaitForWindowExposed(window) &&
+         QTest::qWaitForWindowActive(window);
+}
+
+void PressKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(form.Widget()->windowHandle(), key, modifiers);
+}
+
+void HoldKey(TForm& form, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers) {
+  QWindow* window = form.Widget()->windowHandle();
+  QTest::simulateEvent(window, true, key, modifiers, QString(), false);
+  for (int i = 0; i < repeats; ++i) {
+    // X11 reports a held key as release and press pairs, each marked auto-repeated.
+    QTest::simulateEvent(window, false, key, modifiers, QString(), true);
+    QTest::simulateEvent(window, true, key, modifiers, QString(), true);
+  }
+  QTest::simulateEvent(window, false, key, modifiers, QString(), false);
+}
+
+QImage GrabWindow(const TForm& form) {
+  return form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect RectInWindow(const TControl& control) {
+  const QWidget* widget = control.Widget();
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+QColor PixelAt(const QImage& image, QPoint point) {
+  return image.pixelColor(point);
+}
+
+int CountPixels(const QImage& image, const QRect& area,
+                const std::function<bool(const QColor&)>& test) {
+  int count = 0;
+  const QRect clipped = area.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+      if (test(image.pixelColor(x, y))) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+QRect InkBox(const QImage& image, const QRect& area, const QColor& background) {
+  QRect box;
+  const QRect clipped = area.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+      if (image.pixelColor(x, y) != background) {
+        box = box.united(QRect(x, y, 1, 1));
+      }
+    }
+  }
+  return box;
+}
+
+}  // namespace toolkit::testing
+
+void PrintTo(const QColor& color, std::ostream* out) {
+  *out << "(" << color.red() << ", " << color.green() << ", " << color.blue() << ")";
+}
+
+void PrintTo(const QImage& image, std::ostream* out) {
+  *out << "image " << image.width() << "x" << image.height();
+}
