@@ -3,9 +3,13 @@
 import os
 import sys
 import unittest
+import warnings
 
 import harness
 import layout
+
+# The accessibility bindings use deprecated calls of their own; that is not ours to fix.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 EXE = os.environ.get("QS_EXE") or (sys.argv.pop(1) if len(sys.argv) > 1 else "")
 

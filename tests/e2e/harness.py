@@ -5,6 +5,7 @@ field texts and enabled states are read through the accessibility bus, by the co
 on the screen, the way a screen reader finds them. Everything started here is ended here.
 """
 
+import atexit
 import contextlib
 import os
 import shutil
@@ -46,11 +47,26 @@ def _start_xvfb(size):
     return proc, ":" + number
 
 
-def _start_dbus(env):
-    proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
-    address = proc.stdout.readline().strip()
-    return proc, address
+_session_bus = None
+
+
+def session_bus_address():
+    """One private session bus, with the accessibility bus on it, for this whole test process:
+    the accessibility client library binds to the first bus it meets and keeps it."""
+    global _session_bus
+    if _session_bus is None:
+        proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        address = proc.stdout.readline().strip()
+        proc.stdout.close()
+        atexit.register(proc.terminate)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The accessibility bus must be up before a program asks for it.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        _session_bus = address
+    return _session_bus
 
 
 class Scoreboard:
@@ -93,14 +109,8 @@ class Scoreboard:
             env.pop(var, None)
         env.update(DISPLAY=display, XDG_RUNTIME_DIR=self._tmp, HOME=self._tmp)
         if self.accessibility:
-            bus, address = _start_dbus(env)
-            self._procs.append(bus)
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus_address()
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            # The accessibility bus must be up before the program asks for it.
-            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         if self.sound:
             self._start_sound_server(env)
         else:
@@ -122,7 +132,6 @@ class Scoreboard:
         self.origin = (int(values["X"]), int(values["Y"]))
         self.size = (int(values["WIDTH"]), int(values["HEIGHT"]))
         if self.accessibility:
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
             wait_until(self._find_atspi_app, timeout=20, what="the program on the accessibility bus")
 
     def _start_sound_server(self, env):
@@ -159,11 +168,18 @@ class Scoreboard:
             delete = d.intern_atom("WM_DELETE_WINDOW")
             event = protocol.event.ClientMessage(window=window, client_type=protocols,
                                                  data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-            window.send_event(event, event_mask=X.NoEventMask)
-            d.flush()
+            # The connection stays open until the program is gone: closed at once, the message
+            # was seen to go missing now and then.
+            for _ in range(3):
+                window.send_event(event, event_mask=X.NoEventMask)
+                d.flush()
+                try:
+                    return self.app.wait(timeout / 3)
+                except subprocess.TimeoutExpired:
+                    continue
+            return self.app.wait(0.1)
         finally:
             d.close()
-        return self.app.wait(timeout)
 
     def close(self):
         if self.app is not None and self.app.poll() is None:
@@ -175,6 +191,8 @@ class Scoreboard:
                 os.killpg(self.app.pid, signal.SIGKILL)
                 self.app.wait()
         for proc in reversed(self._procs):
+            if proc.stdout:
+                proc.stdout.close()
             if proc.poll() is None:
                 proc.terminate()
                 try:
@@ -236,14 +254,30 @@ class Scoreboard:
         self._xdotool("key", "--clearmodifiers", *keys)
 
     def type_text(self, text):
-        self._xdotool("type", "--delay", "1", text, timeout=600)
+        # xdotool types a character outside the keyboard map by remapping a spare key; at
+        # shorter delays the X server sees the next remap before the key and drops letters.
+        delay = "1" if text.isascii() else "40"
+        self._xdotool("type", "--delay", delay, text, timeout=600)
 
     def replace_text(self, name, text):
-        """Clicks into a field, selects all it holds and types text over it."""
-        self.click(name)
-        self.key("ctrl+a", "BackSpace")
-        if text:
-            self.type_text(text)
+        """Clicks into a field, selects all it holds and types text over it.
+
+        xdotool types a letter that the keyboard map lacks by remapping a spare key for it, and
+        the X server now and then delivers the key after the map has moved on; such a letter
+        is lost before it reaches any program. So the field is read back and typed again."""
+        for _ in range(3):
+            self.click(name)
+            self.key("ctrl+a", "BackSpace")
+            if text:
+                self.type_text(text)
+            if not self.accessibility or text.isascii():
+                return
+            try:
+                wait_until(lambda: self.text(name) == text, timeout=1, what="typed text")
+                return
+            except Timeout:
+                continue
+        raise AssertionError(f"could not type {text!r} into {name}")
 
     # -- what the screen shows ---------------------------------------------------------------
 
@@ -302,6 +336,13 @@ class Scoreboard:
                 deeper = self._deepest_at(child, sx, sy, pyatspi)
                 best = deeper or child
         return best
+
+    def caption(self, team):
+        """A team panel's caption, as the accessibility bus names the panel."""
+        px, py = layout.PANEL_ORIGIN[team]
+        sx, sy = self.screen_point(px + 20, py + 200)
+        import pyatspi
+        return self._deepest_at(self._atspi_app, sx, sy, pyatspi).name
 
     def text(self, name):
         acc = self.accessible(name)

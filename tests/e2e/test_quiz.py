@@ -20,6 +20,7 @@ class Quiz(ScoreboardCase):
             for contest in range(1, 5):
                 self.assertEqual(board.text(layout.contest_field(team, contest)), "")
             self.assertEqual(board.text(f"edt{team}"), f"Название {team} команды")
+            self.assertEqual(board.caption(team), f"Команда №{team}")
         self.assertColour(440, 200, MONEY_GREEN, "window between the panels", shot)
         for gauge, top in layout.MARKER_TOP.items():
             self.assertColour(layout.MARKER_REST_LEFT + 1, top + 2, MAROON, f"marker {gauge}", shot)
@@ -28,9 +29,12 @@ class Quiz(ScoreboardCase):
 
     def test_a_whole_quiz_ends_with_the_leader_highlighted(self):
         board = self.board
-        for team, name in enumerate(["Совы", "Ежи", "Лисы", "Волки"], start=1):
+        names = ["Совы", "Ежи", "Лисы", "Волки"]
+        for team, name in enumerate(names, start=1):
             board.replace_text(f"edt{team}", name)
         board.click("btn1")
+        harness.wait_until(lambda: board.caption(4) == names[3], what="the new captions")
+        self.assertEqual([board.caption(team) for team in range(1, 5)], names)
         # Team 1: 5 + 5 in contest 1, committed; team 2: "Да" twice in contest 2 and
         # "+15" in contest 4; team 3: "+15" once; team 4: "-1 балл" once.
         board.clicks(["Button112", "Button112", "Button11",
