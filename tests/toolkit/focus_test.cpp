@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ struct AfterDisablingCase {
   Qt::KeyboardModifiers modifiers;
   const char* next;
 };
+
+void PrintTo(const AfterDisablingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class AfterDisablingTest : public FocusTest,
                            public ::testing::WithParamInterface<AfterDisablingCase> {};

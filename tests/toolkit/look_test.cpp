@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "toolkit/button.h"
@@ -129,6 +130,10 @@ struct TextColourCase {
   TColor color;
   QColor expected;
 };
+
+void PrintTo(const TextColourCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TextColourTest : public LookTest, public ::testing::WithParamInterface<TextColourCase> {};
 

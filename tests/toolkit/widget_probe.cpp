@@ -57,11 +57,16 @@ int CountPixels(const QImage& image, const QRect& area,
 }
 
 QRect InkBox(const QImage& image, const QRect& area, const QColor& background) {
+  return InkBox(image, area, [&background](const QColor& c) { return c != background; });
+}
+
+QRect InkBox(const QImage& image, const QRect& area,
+             const std::function<bool(const QColor&)>& test) {
   QRect box;
   const QRect clipped = area.intersected(image.rect());
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
     for (int x = clipped.left(); x <= clipped.right(); ++x) {
-      if (image.pixelColor(x, y) != background) {
+      if (test(image.pixelColor(x, y))) {
         box = box.united(QRect(x, y, 1, 1));
       }
     }

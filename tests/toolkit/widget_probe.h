@@ -33,6 +33,9 @@ int CountPixels(const QImage& image, const QRect& area,
                 const std::function<bool(const QColor&)>& test);
 // The smallest rectangle around the pixels of the area that differ from the background.
 QRect InkBox(const QImage& image, const QRect& area, const QColor& background);
+// The smallest rectangle around the pixels of the area for which the test holds.
+QRect InkBox(const QImage& image, const QRect& area,
+             const std::function<bool(const QColor&)>& test);
 
 }  // namespace toolkit::testing
 
