@@ -96,27 +96,56 @@ struct FontCase {
   TColor color;
 };
 
-TEST_F(WindowLayout, ControlsHaveTheirFonts) {
+void ExpectFont(const toolkit::TControl& control, const FontCase& want) {
+  SCOPED_TRACE(control.Name());
+  const toolkit::TFont& font = control.Font();
+  EXPECT_EQ(font.name, "MS Sans Serif");
+  EXPECT_EQ(font.height, want.height);
+  EXPECT_EQ(font.bold, want.bold);
+  EXPECT_EQ(font.color, want.color);
+}
+
+TEST_F(WindowLayout, EveryPanelControlHasTheFontOfItsKind) {
+  const FontCase panel{"panel caption", 24, true, toolkit::clMaroon};
+  const FontCase total{"total field", 32, true, toolkit::clNavy};
+  const FontCase scoring{"scoring button", 11, false, toolkit::clRed};
+  const FontCase ok{"Ok", 16, false, toolkit::clRed};
+  for (int t = 1; t <= 4; ++t) {
+    const std::string team = std::to_string(t);
+    ExpectFont(Box("GroupBox" + team), panel);
+    ExpectFont(Edit("Edit" + team + "0"), total);
+    for (int c = 1; c <= 4; ++c) {
+      const std::string tc = team + std::to_string(c);
+      ExpectFont(Edit("Edit" + tc), panel);  // the contest fields take the panel font
+      ExpectFont(Button("Button" + tc), ok);
+      for (int k = 1; k <= (c == 4 ? 3 : 2); ++k) {
+        ExpectFont(Button("Button" + tc + std::to_string(k)), scoring);
+      }
+    }
+  }
+  const FontCase title{"contest title", 19, true, toolkit::clBlue};
+  for (const char* name :
+       {"Label11", "Label14", "lbl11", "lbl14", "lbl1", "lbl4", "lbl6", "lbl9"}) {
+    ExpectFont(Label(name), title);
+  }
+  const FontCase total_caption{"total caption", 16, true, toolkit::clMaroon};
+  for (const char* name : {"Label10", "lbl15", "lbl5", "lbl10"}) {
+    ExpectFont(Label(name), total_caption);
+  }
+}
+
+TEST_F(WindowLayout, SidePanelControlsHaveTheirFonts) {
   const std::vector<FontCase> cases = {
-      {"GroupBox3", 24, true, toolkit::clMaroon},  // panel caption
-      {"Edit21", 24, true, toolkit::clMaroon},     // contest field takes the panel font
-      {"Edit40", 32, true, toolkit::clNavy},       // total field
-      {"lbl15", 16, true, toolkit::clMaroon},      // total caption
-      {"lbl7", 19, true, toolkit::clBlue},         // contest title
-      {"Button342", 11, false, toolkit::clRed},    // scoring button
-      {"Button23", 16, false, toolkit::clRed},     // Ok
       {"edt2", 11, false, toolkit::clWindowText},  // name field
+      {"btn1", 11, false, toolkit::clWindowText},  // "Начать"
       {"btn4", 11, false, toolkit::clWindowText},  // "Старт"
+      {"btn6", 11, false, toolkit::clWindowText},  // "S"
+      {"lbl16", 16, true, toolkit::clNavy},        // gauge title
       {"lbl25", 16, true, toolkit::clNavy},        // scale number
       {"btn9", 16, true, toolkit::clWindowText},   // "Результат"
   };
   for (const FontCase& want : cases) {
-    SCOPED_TRACE(want.name);
-    const toolkit::TFont& font = Control(want.name).Font();
-    EXPECT_EQ(font.name, "MS Sans Serif");
-    EXPECT_EQ(font.height, want.height);
-    EXPECT_EQ(font.bold, want.bold);
-    EXPECT_EQ(font.color, want.color);
+    ExpectFont(Control(want.name), want);
   }
   EXPECT_EQ(Form().Font().height, 11);
   EXPECT_FALSE(Form().Font().bold);
