@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,6 +26,11 @@ QPalette DarkDesktopPalette() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // Qt warns on start without one; tests that read a child's output must not see that.
+  QTemporaryDir runtime_dir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid()) {
+    qputenv("XDG_RUNTIME_DIR", runtime_dir.path().toLocal8Bit());
   }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
