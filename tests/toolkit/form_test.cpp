@@ -93,15 +93,21 @@ TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
 }
 
 TEST_F(FormTest, MadeLargerTheControlsKeepTheirPlacesAndTheColourFillsTheRest) {
+  form.SetPosition(0, 0);  // all of it on the screen, where its pixels can be read
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
-  form.Widget()->resize(1400, 1000);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Widget()->width() == 1400; }, 1000));
+  form.Widget()->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Widget()->width() == 1200; }, 1000));
   EXPECT_EQ(InWindow(panel), QPoint(8, 8));
   EXPECT_EQ(InWindow(corner), QPoint(888, 632));
-  const QImage image = testing::GrabWindow(form);
-  EXPECT_EQ(image.pixelColor(1399, 999), QColor(192, 220, 192));
-  EXPECT_EQ(image.pixelColor(1200, 100), QColor(192, 220, 192));
+  QImage image;
+  const auto filled = [&] {
+    image = testing::GrabWindow(form);
+    return image.pixelColor(1199, 899) == QColor(192, 220, 192);
+  };
+  EXPECT_TRUE(QTest::qWaitFor(filled, 2000))
+      << ::testing::PrintToString(image.pixelColor(1199, 899));
+  EXPECT_EQ(image.pixelColor(1100, 100), QColor(192, 220, 192));
 }
 
 TEST_F(FormTest, TheIconHoldsEverySizeGiven) {

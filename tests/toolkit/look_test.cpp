@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTest>
+#include <QWidget>
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
@@ -108,6 +110,20 @@ TEST_F(LookTest, ALabelWithoutCaptionAndWithAColourIsASolidRectangle) {
   EXPECT_EQ(CountPixels(image, rect, [](const QColor& c) { return c == kMaroon; }), 30);
   EXPECT_EQ(PixelAt(image, rect.topLeft() + QPoint(-1, 0)), kMoneyGreen);
   EXPECT_EQ(PixelAt(image, rect.bottomRight() + QPoint(1, 0)), kMoneyGreen);
+}
+
+TEST_F(LookTest, MovingALabelSidewaysRepaintsItAtItsNewPlaceOnly) {
+  TLabel& marker = form.Add<TLabel>("lbl19");
+  marker.SetBounds(500, 275, 3, 5);
+  marker.SetColor(clMaroon);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QPoint old_place = RectInWindow(marker).center();
+  marker.SetLeft(504);
+  EXPECT_EQ(marker.Left(), 504);
+  EXPECT_EQ(marker.Top(), 275);
+  const QImage image = GrabWindow(form);
+  EXPECT_EQ(PixelAt(image, RectInWindow(marker).center()), kMaroon);
+  EXPECT_EQ(PixelAt(image, old_place), kMoneyGreen);
 }
 
 TEST_F(LookTest, EditsAreWhiteWithBlackWindowTextUnderADarkDesktopTheme) {

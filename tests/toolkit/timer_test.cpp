@@ -3,8 +3,11 @@
 // box when the system refuses a timer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -169,6 +172,28 @@ TEST_F(TimerRefusalTest, ARefusedTimerStaysDisabledAndAnErrorBoxFollowsFromTheEv
   EXPECT_TRUE(timer.Enabled());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 1000));
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(TimerRefusal, WithoutASinkTheErrorBoxIsAMessageBoxThatTheProgramOutlives) {
+  TTimer timer;
+  std::string shown;
+  // The box is modal: look at it and close it from within its own event loop.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text().toStdString();
+      box->accept();
+    }
+  });
+  closer.start(50);
+  SetTimerRefusalForTesting(true);
+  timer.SetEnabled(true);
+  SetTimerRefusalForTesting(false);
+  EXPECT_FALSE(timer.Enabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 3000));
+  EXPECT_EQ(shown, "Not enough timers available");
+  QTest::qWait(100);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "widget_probe.h"
 
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -30,7 +31,12 @@ void HoldKey(TForm& form, Qt::Key key, int repeats, Qt::KeyboardModifiers modifi
 }
 
 QImage GrabWindow(const TForm& form) {
-  return form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QWidget* window = form.Widget();
+  QTest::qWait(20);  // repaints are posted to the event loop
+  QScreen* screen = window->screen();
+  return screen->grabWindow(window->winId(), 0, 0, window->width(), window->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect RectInWindow(const TControl& control) {

@@ -23,7 +23,8 @@ void PressKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 void HoldKey(TForm& form, Qt::Key key, int repeats,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The whole window as it paints itself, and where a control lies in it.
+// The window's client area as it shows on the screen once pending repaints are done (not
+// painted afresh for the occasion), and where a control lies in it.
 QImage GrabWindow(const TForm& form);
 QRect RectInWindow(const TControl& control);
 
