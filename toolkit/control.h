@@ -1,9 +1,10 @@
 // TControl, the base of every visible control, and TWinControl, a control that holds others.
 //
 // A container owns the controls made in it and destroys them with itself. Positions are pixels
-// relative to the parent's outer top-left corner. The tab order is given per container: each
-// focusable control has its place among its siblings, and a container's place among its own
-// siblings stands for all the controls inside it; the form turns that into one chain.
+// in the parent: from the top-left corner of a form's client area, or of a panel's outer edge.
+// The tab order is given per container: each focusable control has its place among its
+// siblings, and a container's place among its own siblings stands for all the controls inside
+// it; the form turns that into one chain.
 #pragma once
 
 #include <memory>
