@@ -246,7 +246,7 @@ class Scoreboard:
         args = []
         for name in names:
             sx, sy = self.screen_point(*layout.centre(name))
-            args += ["mousemove", str(sx), str(sy), "click", "1"]
+            args += ["mousemove", str(sx), str(sy), "click", "--delay", "0", "1"]
         if args:
             self._xdotool(*args, timeout=600)
 
@@ -257,7 +257,31 @@ class Scoreboard:
         # xdotool types a character outside the keyboard map by remapping a spare key; at
         # shorter delays the X server sees the next remap before the key and drops letters.
         delay = "1" if text.isascii() else "40"
-        self._xdotool("type", "--delay", delay, text, timeout=600)
+        # From standard input, so that a text starting with "-" is not read as an option.
+        done = subprocess.run(["xdotool", "type", "--delay", delay, "--file", "-"], env=self.env,
+                              input=text, text=True, capture_output=True, timeout=600)
+        if done.returncode != 0:
+            raise RuntimeError(f"xdotool type: {done.stderr.strip()}")
+
+    def paste_into(self, name, text):
+        """Puts text on the clipboard and pastes it over a field's content with Ctrl+V."""
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            owner.stdin.write(text.encode())
+            owner.stdin.close()
+            wait_until(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                                              env=self.env, capture_output=True).stdout
+                       == text.encode(), what="the clipboard")
+            before = self.text(name)
+            self.click(name)
+            self.key("ctrl+a", "ctrl+v")
+            if text != before:
+                wait_until(lambda: self.text(name) != before, timeout=5, what="the paste")
+        finally:
+            owner.kill()
+            owner.wait()
 
     def replace_text(self, name, text):
         """Clicks into a field, selects all it holds and types text over it.
