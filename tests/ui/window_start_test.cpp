@@ -16,7 +16,7 @@ TEST_F(Start, WithUntouchedNameFieldsGivesTheDefaultNames) {
   EXPECT_EQ(Box("GroupBox1").Caption(), "Название 1 команды");
   EXPECT_EQ(Box("GroupBox2").Caption(), "Название 2 команды");
   EXPECT_EQ(Box("GroupBox3").Caption(), "Название 3 команды");
-  EXPECT_EQ(Box("GroupBox4").Caption(), "Название 4 команды");
+  EXPECT_EQ(Box("GroupBox4").Caption(), long_name);
 }
 
 TEST_F(Start, AfterPlayCountsFromZeroAndLeavesTextsAndLocksAlone) {
@@ -28,12 +28,15 @@ TEST_F(Start, AfterPlayCountsFromZeroAndLeavesTextsAndLocksAlone) {
   TypeInto("edt1", "Ш&Ц");
   TypeInto("edt2", "");
   TypeInto("edt3", "  Команда с очень длинным названием, 42  ");
+  // Past the 32,767 characters that a line edit holds by default.
+  const std::string long_name(40000, 'x');
+  Edit("edt4").SetText(long_name);
   ClickOn("btn1");
 
   EXPECT_EQ(Box("GroupBox1").Caption(), "Ш&Ц");
   EXPECT_EQ(Box("GroupBox2").Caption(), "");
   EXPECT_EQ(Box("GroupBox3").Caption(), "  Команда с очень длинным названием, 42  ");
-  EXPECT_EQ(Box("GroupBox4").Caption(), "Название 4 команды");
+  EXPECT_EQ(Box("GroupBox4").Caption(), long_name);
   // The fields keep the texts they showed and the committed contest stays locked.
   EXPECT_EQ(Edit("Edit10").Text(), "5");
   EXPECT_EQ(Edit("Edit11").Text(), "5");
