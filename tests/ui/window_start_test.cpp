@@ -16,7 +16,7 @@ TEST_F(Start, WithUntouchedNameFieldsGivesTheDefaultNames) {
   EXPECT_EQ(Box("GroupBox1").Caption(), "Название 1 команды");
   EXPECT_EQ(Box("GroupBox2").Caption(), "Название 2 команды");
   EXPECT_EQ(Box("GroupBox3").Caption(), "Название 3 команды");
-  EXPECT_EQ(Box("GroupBox4").Caption(), long_name);
+  EXPECT_EQ(Box("GroupBox4").Caption(), "Название 4 команды");
 }
 
 TEST_F(Start, AfterPlayCountsFromZeroAndLeavesTextsAndLocksAlone) {
