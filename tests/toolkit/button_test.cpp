@@ -17,6 +17,7 @@ namespace toolkit {
 namespace {
 
 using testing::HoldKey;
+using testing::HoldKeyAsX11Does;
 using testing::PressKey;
 using testing::RectInWindow;
 using testing::ShowAndActivate;
@@ -79,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"HeldReturn", [](ButtonTest& t) { HoldKey(t.form, Qt::Key_Return, 5); }},
         PressCase{"HeldKeypadEnter",
                   [](ButtonTest& t) { HoldKey(t.form, Qt::Key_Enter, 5, Qt::KeypadModifier); }},
+        PressCase{"SpaceHeldOnX11", [](ButtonTest&) { HoldKeyAsX11Does(Qt::Key_Space, 5); }},
+        PressCase{"ReturnHeldOnX11", [](ButtonTest&) { HoldKeyAsX11Does(Qt::Key_Return, 5); }},
         PressCase{"ClickMethod", [](ButtonTest& t) { t.button.Click(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,11 +106,17 @@ TEST_F(ButtonTest, ADisabledButtonIgnoresClicksKeysAndClick) {
   EXPECT_FALSE(button.Focused());
 }
 
-TEST_F(ButtonTest, ClickingWithTheMouseTwiceIsTwoClicks) {
+TEST_F(ButtonTest, TwoClicksOrTwoPressesInQuickSuccessionAreTwoClicks) {
   ASSERT_TRUE(ShowAndActivate(form));
   ClickWithMouse();
   ClickWithMouse();
   EXPECT_EQ(clicks, 2);
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    clicks = 0;
+    PressKey(form, key);
+    PressKey(form, key);
+    EXPECT_EQ(clicks, 2) << key;
+  }
 }
 
 }  // namespace

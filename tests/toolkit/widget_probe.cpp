@@ -1,5 +1,7 @@
 #include "widget_probe.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -28,6 +30,24 @@ void HoldKey(TForm& form, Qt::Key key, int repeats, Qt::KeyboardModifiers modifi
     QTest::simulateEvent(window, true, key, modifiers, QString(), true);
   }
   QTest::simulateEvent(window, false, key, modifiers, QString(), false);
+}
+
+void HoldKeyAsX11Does(Qt::Key key, int repeats) {
+  constexpr quint32 kScanCode = 65;  // any key the X server has
+  quint64 time = 1000;
+  const auto send = [&](QEvent::Type type) {
+    QKeyEvent event(type, key, Qt::NoModifier, kScanCode, 0, 0);
+    event.setTimestamp(time);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  };
+  send(QEvent::KeyPress);
+  for (int i = 0; i < repeats; ++i) {
+    time += 33;
+    send(QEvent::KeyRelease);
+    send(QEvent::KeyPress);
+  }
+  time += 500;
+  send(QEvent::KeyRelease);
 }
 
 QImage GrabWindow(const TForm& form) {

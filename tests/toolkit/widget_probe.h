@@ -23,6 +23,11 @@ void PressKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 void HoldKey(TForm& form, Qt::Key key, int repeats,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A key held down as an X server reports it when Qt cannot tell the repeats: each repeat a
+// release and a press with the same time stamp, none of them marked as repeated. Sent to the
+// focused widget.
+void HoldKeyAsX11Does(Qt::Key key, int repeats);
+
 // The window's client area as it shows on the screen once pending repaints are done (not
 // painted afresh for the occasion), and where a control lies in it.
 QImage GrabWindow(const TForm& form);

@@ -1,8 +1,10 @@
-// The QPushButton behind TButton: Return and the keypad's Enter click it while it has the
-// focus, once per press, and it is never drawn as a default button.
+// The QPushButton behind TButton: Space, Return and the keypad's Enter click it while it has
+// the focus, once per press however long the key is held, and it is never drawn as a default
+// button.
 #pragma once
 
 #include <QPushButton>
+#include <QSet>
 
 namespace toolkit::internal {
 
@@ -12,6 +14,15 @@ class PushButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool IsRepeat(const QKeyEvent& event) const;
+
+  QSet<int> held_keys_;
+  int released_key_ = 0;
+  quint64 released_at_ = 0;
 };
 
 }  // namespace toolkit::internal
