@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""Memory: the peak resident size (VmHWM) after start-up and after a whole played quiz.
+
+The program and the baseline are started in turn on one private X server. Each gets the same
+real X input once its first paint is complete: four team names typed, "Начать", in each panel
+the contest 1 "+5 балл" pressed team-number times and its "Ok", then "Результат". The baseline
+has no controls there, so the same input only passes through Qt. For the program the screen
+must show the quiz played (new captions, the leader's panel white and its total field red), or
+the run counts for nothing and the part fails.
+"""
+
+import argparse
+import sys
+
+import figures
+import layout
+from procinfo import memory_kib
+from xserver import Launched, Rect, Watcher, XServer
+
+NAMES = ["Alpha", "Bravo", "Charlie", "Delta"]
+
+
+def settle(watcher):
+    watcher.wait_quiet(0.05, limit=10.0)
+
+
+def play_quiz(watcher):
+    for team, name in enumerate(NAMES, 1):
+        watcher.click(*layout.centre(f"edt{team}"))
+        settle(watcher)
+        watcher.key("a", ctrl=True)
+        watcher.type_text(name)
+        settle(watcher)
+    watcher.click(*layout.centre("btn1"))
+    settle(watcher)
+    # Totals 5, 10, 15, 20: team 4 alone leads.
+    for team in range(1, 5):
+        for _ in range(team):
+            watcher.click(*layout.centre("plus5", team))
+            settle(watcher)
+        watcher.click(*layout.centre("ok1", team))
+        settle(watcher)
+    watcher.click(*layout.centre("btn9"))
+    settle(watcher)
+
+
+def quiz_faults(watcher, captions_before):
+    """What the screen shows that a played quiz would not."""
+    faults = []
+    for team in range(1, 5):
+        if watcher.pixels(Rect(*layout.rect("caption", team))) == captions_before[team - 1]:
+            faults.append(f"panel {team} kept its caption")
+        x, y, _, _ = layout.rect("background", team)
+        want = layout.WHITE if team == 4 else layout.MONEY_GREEN
+        if watcher.pixel(x, y) != want:
+            faults.append(f"panel {team} is {watcher.pixel(x, y)}, not {want}")
+        x, y, _, _ = layout.rect("total", team)
+        want = layout.RED if team == 4 else layout.WHITE
+        if watcher.pixel(x + 4, y + 4) != want:
+            faults.append(f"total field {team} is {watcher.pixel(x + 4, y + 4)}, not {want}")
+    return faults
+
+
+def one_run(server, watcher, argv, check):
+    """(VmHWM after start-up, VmHWM after the quiz) in MiB."""
+    watcher.drain()
+    run = Launched(watcher, argv, server.env())
+    try:
+        run.wait_mapped()
+        watcher.wait_quiet(1.0, limit=20.0, area=run.rect)
+        started, _ = memory_kib(run.pid)
+        captions = [watcher.pixels(Rect(*layout.rect("caption", t))) for t in range(1, 5)]
+        play_quiz(watcher)
+        played, _ = memory_kib(run.pid)
+        if check:
+            faults = quiz_faults(watcher, captions)
+            if faults:
+                raise RuntimeError("the quiz did not play: " + "; ".join(faults))
+        return started / 1024, played / 1024
+    finally:
+        run.end()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--baseline", required=True)
+    parser.add_argument("--runs", type=int, default=10)
+    args = parser.parse_args()
+
+    peaks = {"program": ([], []), "baseline": ([], [])}
+    with XServer() as server:
+        watcher = Watcher(server)
+        try:
+            for _ in range(args.runs):
+                for who, argv in (("program", [args.program]), ("baseline", [args.baseline])):
+                    started, played = one_run(server, watcher, argv, check=who == "program")
+                    peaks[who][0].append(started)
+                    peaks[who][1].append(played)
+        finally:
+            watcher.close()
+
+    print(f"== memory: peak resident size (VmHWM), {args.runs} runs of each, interleaved")
+    figures.ratio_line("after start-up", peaks["program"][0], peaks["baseline"][0], "MiB", 1.3)
+    figures.ratio_line("after a played quiz (baseline: the same input)", peaks["program"][1],
+                       peaks["baseline"][1], "MiB", 1.3)
+    return 0 if figures.summary("memory") else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
