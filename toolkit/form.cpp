@@ -44,9 +44,15 @@ TForm::TForm() : TWinControl(nullptr, std::string(), MakeWindow()) {
   internal::FormWindow& window = WindowOf(*this);
   SetClientWidget(window.Content());
   window.SetOnFocusNextPrev([this](bool forward) { return FocusNextPrev(forward); });
-  window.SetOnActivatedWithoutFocus([this] {
-    if (TControl* first = internal::FirstFocusable(internal::TabChain(*this))) {
+  // Qt would focus the first widget made. On opening the focus goes to the first control of
+  // the tab order; later, when no control has it (its control was disabled), the window keeps
+  // it itself and no control is focused.
+  window.SetOnActivatedWithoutFocus([this](bool opening) {
+    TControl* first = opening ? internal::FirstFocusable(internal::TabChain(*this)) : nullptr;
+    if (first != nullptr) {
       first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+      Widget()->setFocus(Qt::ActiveWindowFocusReason);
     }
   });
   SetFont(Font());

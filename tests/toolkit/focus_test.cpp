@@ -148,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, AfterDisablingTest,
                                                               "editF"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FocusTest, NoControlIsFocusedEvenAfterTheWindowIsLeftAndActivatedAgain) {
+  form.SetActiveControl(button_a0);
+  ASSERT_TRUE(ShowAndActivate(form));
+  button_a0.SetEnabled(false);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form.Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  EXPECT_EQ(FocusedName(), "(none)");  // Qt would focus the first widget made, editF
+  PressKey(form, Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "buttonB0");
+}
+
 TEST_F(FocusTest, DisablingAPanelThatHoldsTheFocusLeavesNoneFocused) {
   form.SetActiveControl(edit_a1);
   ASSERT_TRUE(ShowAndActivate(form));

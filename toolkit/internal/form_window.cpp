@@ -67,8 +67,9 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::WindowActivate:
       // Qt sends this before it gives the focus to a widget of its own choosing.
       if (focusWidget() == nullptr && on_activated_without_focus_) {
-        on_activated_without_focus_();
+        on_activated_without_focus_(!activated_before_);
       }
+      activated_before_ = true;
       FitToFrame();
       break;
     case QEvent::Show:

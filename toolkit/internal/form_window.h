@@ -27,8 +27,9 @@ class FormWindow : public QWidget {
   void SetOnFocusNextPrev(std::function<bool(bool)> handler) {
     on_focus_next_prev_ = std::move(handler);
   }
-  // Runs when the window becomes active with no widget focused, before Qt picks one itself.
-  void SetOnActivatedWithoutFocus(std::function<void()> handler) {
+  // Runs when the window becomes active with no widget focused, before Qt picks one itself;
+  // told whether it is the window's first activation.
+  void SetOnActivatedWithoutFocus(std::function<void(bool first)> handler) {
     on_activated_without_focus_ = std::move(handler);
   }
   // The outer size wanted, frame included.
@@ -47,7 +48,8 @@ class FormWindow : public QWidget {
   QScrollArea* scroll_area_;
   QWidget* content_;
   std::function<bool(bool)> on_focus_next_prev_;
-  std::function<void()> on_activated_without_focus_;
+  std::function<void(bool first)> on_activated_without_focus_;
+  bool activated_before_ = false;
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;
