@@ -38,6 +38,13 @@ def ratio_line(name, program, baseline, unit, target_ratio, digits=1):
           f"{verdict(name, ratio <= target_ratio)}")
 
 
+def context_line(name, program, other, unit, digits=1):
+    """Another reference beside the baseline, for reading the figure, with no target."""
+    p, o = median(program), median(other)
+    print(f"    context: {name}")
+    print(f"              {spread(other, unit, digits)}   program / this {p / o:.2f}")
+
+
 def summary(part):
     mine = [(name, met) for name, met in results]
     missed = [name for name, met in mine if not met]

@@ -6,7 +6,8 @@ real X input once its first paint is complete: four team names typed, "Нача�
 the contest 1 "+5 балл" pressed team-number times and its "Ok", then "Результат". The baseline
 has no controls there, so the same input only passes through Qt. For the program the screen
 must show the quiz played (new captions, the leader's panel white and its total field red), or
-the run counts for nothing and the part fails.
+the run counts for nothing and the part fails. In the same turns runs, for context and with no
+target, the baseline with one button and one field (a window that draws text).
 """
 
 import argparse
@@ -88,12 +89,14 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
 
-    peaks = {"program": ([], []), "baseline": ([], [])}
+    subjects = {"program": [args.program], "baseline": [args.baseline],
+                "text": [args.baseline, "--field"]}
+    peaks = {who: ([], []) for who in subjects}
     with XServer() as server:
         watcher = Watcher(server)
         try:
             for _ in range(args.runs):
-                for who, argv in (("program", [args.program]), ("baseline", [args.baseline])):
+                for who, argv in subjects.items():
                     started, played = one_run(server, watcher, argv, check=who == "program")
                     peaks[who][0].append(started)
                     peaks[who][1].append(played)
@@ -101,9 +104,10 @@ def main():
             watcher.close()
 
     print(f"== memory: peak resident size (VmHWM), {args.runs} runs of each, interleaved")
-    figures.ratio_line("after start-up", peaks["program"][0], peaks["baseline"][0], "MiB", 1.3)
-    figures.ratio_line("after a played quiz (baseline: the same input)", peaks["program"][1],
-                       peaks["baseline"][1], "MiB", 1.3)
+    for i, name in enumerate(("after start-up", "after a played quiz (baselines: the same input)")):
+        figures.ratio_line(name, peaks["program"][i], peaks["baseline"][i], "MiB", 1.3)
+        figures.context_line("the baseline with one button and one field",
+                             peaks["program"][i], peaks["text"][i], "MiB")
     return 0 if figures.summary("memory") else 1
 
 

@@ -2,7 +2,9 @@
 """Start-up: from exec to the main window mapped, and to its first complete paint.
 
 The program and the baseline are started in turn on one private X server (program, baseline,
-program, ...), after one unmeasured start of each that fills the page cache. The window counts
+program, ...), after one unmeasured start of each that fills the page cache. In the same turns
+starts, for context and with no target, the baseline with one button and one field: a window
+that draws text, and so loads fonts, which the empty one never does. The window counts
 as mapped when the X server reports its MapNotify; its first paint is complete at the last
 drawing into its area before the screen there stays unchanged for a quiet period.
 """
@@ -39,14 +41,16 @@ def main():
                         help="seconds without drawing that end the first paint")
     args = parser.parse_args()
 
-    times = {"program": ([], []), "baseline": ([], [])}
+    subjects = {"program": [args.program], "baseline": [args.baseline],
+                "text": [args.baseline, "--field"]}
+    times = {who: ([], []) for who in subjects}
     with XServer() as server:
         watcher = Watcher(server)
         try:
-            for argv in ([args.program], [args.baseline]):
+            for argv in subjects.values():
                 one_start(server, watcher, argv, args.quiet)
             for _ in range(args.runs):
-                for who, argv in (("program", [args.program]), ("baseline", [args.baseline])):
+                for who, argv in subjects.items():
                     mapped, painted = one_start(server, watcher, argv, args.quiet)
                     times[who][0].append(mapped)
                     times[who][1].append(painted)
@@ -55,10 +59,10 @@ def main():
 
     print(f"== start-up: {args.runs} starts of each, interleaved, after one unmeasured start "
           f"of each; paint complete = last drawing before {args.quiet:g} s without any")
-    figures.ratio_line("exec to main window mapped", times["program"][0], times["baseline"][0],
-                       "ms", 1.5)
-    figures.ratio_line("exec to first complete paint", times["program"][1],
-                       times["baseline"][1], "ms", 1.5)
+    for i, name in enumerate(("exec to main window mapped", "exec to first complete paint")):
+        figures.ratio_line(name, times["program"][i], times["baseline"][i], "ms", 1.5)
+        figures.context_line("the baseline with one button and one field (loads fonts)",
+                             times["program"][i], times["text"][i], "ms")
     return 0 if figures.summary("start-up") else 1
 
 

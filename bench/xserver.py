@@ -2,7 +2,10 @@
 
 The server is Xvfb on a display it picks itself (-displayfd), with no window manager, no screen
 saver and no drawn cursor (a real screen's cursor is not drawn into its picture, and a drawn one
-would show up as damage). The watcher sees windows being created and mapped through the root's
+would show up as damage). Beside it runs a session bus of its own, as on any desktop, but one
+that starts no services: without any bus Qt would have D-Bus autolaunch one, bound to the
+display, at the first start on each server; with the usual services it would start the
+accessibility bus. The watcher sees windows being created and mapped through the root's
 structure events, and every drawing on the screen through one DAMAGE object on the root, which
 reports the drawing of all windows under it. Input is real X input through XTEST.
 
@@ -22,12 +25,27 @@ from Xlib.ext import damage, xtest  # noqa: F401  (registers the extensions' met
 
 SCREEN = "1280x800"
 
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={dir}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
 
 class XServer:
     """Xvfb on a free display, with its own directory for the programs' run-time files."""
 
     def __init__(self):
         self.tmp = tempfile.mkdtemp(prefix="qs-bench-")
+        self.bus = None
         read_fd, write_fd = os.pipe()
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN}x24", "-nolisten",
@@ -42,10 +60,21 @@ class XServer:
         self.name = ":" + number
         self.runtime_dir = os.path.join(self.tmp, "runtime")
         os.mkdir(self.runtime_dir, 0o700)
+        config = os.path.join(self.tmp, "bus.conf")
+        with open(config, "w") as f:
+            f.write(BUS_CONFIG.format(dir=self.runtime_dir))
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.bus_address = self.bus.stdout.readline().strip()
+        self.bus.stdout.close()
+        if not self.bus_address:
+            self.close()
+            raise RuntimeError("the session bus did not start")
 
     def env(self, extra=None):
-        """The same small environment for the program and the baseline: no session bus (so no
-        accessibility bridge), no desktop theme, one locale."""
+        """The same small environment for the program and the baseline: the server's session
+        bus, no desktop theme, one locale."""
         env = {
             "PATH": "/usr/bin:/bin",
             "HOME": os.environ.get("HOME", self.tmp),
@@ -53,6 +82,7 @@ class XServer:
             "DISPLAY": self.name,
             "QT_QPA_PLATFORM": "xcb",
             "XDG_RUNTIME_DIR": self.runtime_dir,
+            "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
             # No sound server unless a part gives one: the beep then falls back at once.
             "PULSE_SERVER": "unix:" + os.path.join(self.tmp, "no-sound-server"),
         }
@@ -60,13 +90,14 @@ class XServer:
         return env
 
     def close(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        for proc in (self.bus, self.proc):
+            if proc is not None and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def __enter__(self):
