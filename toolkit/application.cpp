@@ -56,6 +56,11 @@ void TApplication::Initialize(int argc, char** argv) {
   program_name = BaseName(argc > 0 ? argv[0] : nullptr);
   qt_argv[0] = program_name.data();
   qInstallMessageHandler(HandleQtMessage);
+  // Qt's own event dispatcher waits with nanosecond time-outs; the GLib one rounds each wait
+  // to whole milliseconds, which makes every gauge tick a millisecond or more late.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+    qputenv("QT_NO_GLIB", "1");
+  }
   starting_platform = true;
   qt_application = std::make_unique<QApplication>(qt_argc, qt_argv);
   starting_platform = false;

@@ -1,5 +1,6 @@
 """Shared set-up of the end-to-end tests: the program under test and one scoreboard per test."""
 
+import faulthandler
 import os
 import sys
 import unittest
@@ -21,6 +22,9 @@ class ScoreboardCase(unittest.TestCase):
     sound = False
 
     def setUp(self):
+        # A hang shows where it hangs, well before the test runner's own time-out.
+        faulthandler.dump_traceback_later(600, exit=True)
+        self.addCleanup(faulthandler.cancel_dump_traceback_later)
         if not EXE:
             self.fail("no program given: pass the path of quiz-scoreboard")
         self.board = harness.Scoreboard(EXE, extra_env=self.extra_env, sound=self.sound)

@@ -7,6 +7,7 @@ on the screen, the way a screen reader finds them. Everything started here is en
 
 import atexit
 import contextlib
+import ctypes
 import os
 import shutil
 import signal
@@ -20,6 +21,12 @@ import layout
 
 class Timeout(AssertionError):
     pass
+
+
+def _die_with_us():
+    """Run in each child before it starts: a test process that is killed takes its X server,
+    buses and program with it instead of leaving them behind."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def wait_until(predicate, timeout=10.0, interval=0.02, what="condition"):
@@ -37,7 +44,7 @@ def _start_xvfb(size):
     read_fd, write_fd = os.pipe()
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
-        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pass_fds=[write_fd], preexec_fn=_die_with_us, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as pipe:
         number = pipe.readline().strip()
@@ -52,18 +59,26 @@ _session_bus = None
 
 def session_bus_address():
     """One private session bus, with the accessibility bus on it, for this whole test process:
-    the accessibility client library binds to the first bus it meets and keeps it."""
+    the accessibility client library binds to the first bus it meets and keeps it. The buses
+    get a runtime folder of their own, since the accessibility bus puts its socket there and
+    another session's bus would otherwise take (and at its end remove) the same one."""
     global _session_bus
     if _session_bus is None:
+        runtime = tempfile.mkdtemp(prefix="qs-bus-")
+        os.chmod(runtime, 0o700)
+        atexit.register(shutil.rmtree, runtime, True)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=runtime)
         proc = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                env=env, preexec_fn=_die_with_us)
         address = proc.stdout.readline().strip()
         proc.stdout.close()
         atexit.register(proc.terminate)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
         # The accessibility bus must be up before a program asks for it.
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         _session_bus = address
     return _session_bus
@@ -123,7 +138,7 @@ class Scoreboard:
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
-                                    start_new_session=True)
+                                    start_new_session=True, preexec_fn=_die_with_us)
         found = self._xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.app.pid),
                               timeout=20)
         self.window = found.split()[0]
@@ -140,13 +155,14 @@ class Scoreboard:
             ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
              "--load=module-null-sink sink_name=quiz_null", "--load=module-native-protocol-unix",
              "--log-target=stderr", "--log-level=error"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_us)
         self._procs.append(server)
         env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "pulse", "native")
         wait_until(lambda: subprocess.run(["pactl", "info"], env=env, capture_output=True)
                    .returncode == 0, what="the sound server")
         watcher = subprocess.Popen(["pactl", "subscribe"], env=env, stdout=subprocess.PIPE,
-                                   stderr=subprocess.DEVNULL, text=True)
+                                   stderr=subprocess.DEVNULL, text=True, preexec_fn=_die_with_us)
         self._procs.append(watcher)
 
         def read():
@@ -191,8 +207,6 @@ class Scoreboard:
                 os.killpg(self.app.pid, signal.SIGKILL)
                 self.app.wait()
         for proc in reversed(self._procs):
-            if proc.stdout:
-                proc.stdout.close()
             if proc.poll() is None:
                 proc.terminate()
                 try:
@@ -200,6 +214,9 @@ class Scoreboard:
                 except subprocess.TimeoutExpired:
                     proc.kill()
                     proc.wait()
+            # Only once the process is gone: a reader thread may still hold its pipe.
+            if proc.stdout:
+                proc.stdout.close()
         self._procs = []
         if getattr(self, "_stderr", None):
             self._stderr.close()
@@ -267,7 +284,7 @@ class Scoreboard:
         """Puts text on the clipboard and pastes it over a field's content with Ctrl+V."""
         owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=self.env,
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+                                 stderr=subprocess.DEVNULL, preexec_fn=_die_with_us)
         try:
             owner.stdin.write(text.encode())
             owner.stdin.close()

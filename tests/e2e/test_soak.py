@@ -6,6 +6,7 @@ the contest, and a click on a locked contest changes nothing. Any click the prog
 counted twice shows up as a field or an enabled state that differs from the model.
 """
 
+import faulthandler
 import os
 import random
 import time
@@ -59,6 +60,8 @@ def resident_kib(pid):
 class Soak(unittest.TestCase):
     def test_every_click_counts_with_the_gauges_running(self):
         from e2e_case import EXE
+        faulthandler.dump_traceback_later(850, exit=True)
+        self.addCleanup(faulthandler.cancel_dump_traceback_later)
         rng = random.Random(SEED)
         scoring = [(t, c, k) for t in range(1, 5) for c in range(1, 5)
                    for k in range(1, len(layout.DELTAS[c]) + 1)]
