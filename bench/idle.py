@@ -3,11 +3,13 @@
 10-minute gauge run.
 
 The program and the baseline (the empty Qt window) run at the same time, each on its own private
-X server, with one private sound server for the beeps. First, as at start (no gauge running,
+X server, with one private sound server for the beeps; beside them, for context and with no
+target, runs the baseline with one button and one field, whose button Qt's style draws as the
+program's buttons are drawn. First, as at start (no gauge running,
 the focus on "Начать", no input), their wake-ups are counted over a minute in equal windows: the
 context switches of all their threads, and beside them the X events that the server delivered
 to each (through RECORD), since a wake-up for an X event is not the program's own. Then gauge 3
-is started with a real click on its "Старт" (the baseline gets the same click, on nothing) and
+is started with a real click on its "Старт" (the baselines get the same click, on nothing) and
 their CPU time (utime + stime) is taken over the whole run, to a few seconds after its end.
 """
 
@@ -104,7 +106,7 @@ def print_wakeups(name, windows):
     quiet = [w[0] for w in windows if w[2] == 0]
     print(f"    {name:9} {total} wake-ups "
           f"({', '.join(f'{t} {c}' for t, c in sorted(threads.items())) or 'no thread woke'}), "
-          f"median {figures.median([w[0] for w in windows]):g} a window; "
+          f"by window {' '.join(str(w[0]) for w in windows)}; "
           f"{events} X events delivered; {sum(w[3] for w in windows)} drawings; "
           f"{sum(quiet)} wake-ups in the {len(quiet)} windows without X events")
     return sum(quiet), len(quiet)
@@ -117,39 +119,76 @@ def marker_at(watcher, left):
     return watcher.pixel(x, y) == layout.MAROON
 
 
-def gauge_run(program, baseline, wait, sound):
-    """Starts gauge 3 in the program (and the same click in the baseline) and follows its run.
-    Returns per idler (CPU seconds, schedstat seconds, wake-ups) and the faults seen."""
-    idlers = (program, baseline)
+STEP = 20.0  # gauge 3's step interval
+
+
+def snapshot(idler):
+    return (procinfo.cpu_seconds(idler.pid), procinfo.cpu_run_ns(idler.pid),
+            procinfo.thread_switches(idler.pid))
+
+
+def gauge_run(program, others, wait, sound):
+    """Starts gauge 3 in the program (and the same click in the others) and follows its run,
+    in segments: the start (to half a step), one segment around each step, and the end (the
+    last step, the limit and the end beep). Returns per idler (CPU seconds, schedstat seconds,
+    wake-ups), the program's segments as (name, schedstat ms, wake-ups, {thread: wake-ups}),
+    the faults seen and whether the run was followed to its end."""
+    idlers = (program, *others)
     x, y = layout.centre("btn4")
-    before = {i: (procinfo.cpu_seconds(i.pid), procinfo.cpu_run_ns(i.pid),
-                  procinfo.thread_switches(i.pid)) for i in idlers}
+    first = {i: snapshot(i) for i in idlers}
     streams_before = sound.streams
     clicked = time.perf_counter()
     for i in idlers:
         i.watcher.click(x, y)
-    faults = []
     whole = wait >= GAUGE_RUN + AFTER_END
-    # After 29 steps of 20 s and before the limit, the marker stands at 885 + 29 x 4.
-    if whole:
-        pass_time(clicked + GAUGE_RUN - 10.0, idlers)
-        if not marker_at(program.watcher, 885 + 29 * 4):
+    bounds = [STEP / 2 + STEP * k for k in range(int(GAUGE_RUN / STEP))]
+    bounds = [b for b in bounds if b < wait] + [wait]
+    faults = []
+    segments = []
+    last = first[program]
+    for n, bound in enumerate(bounds):
+        pass_time(clicked + bound, idlers)
+        now = snapshot(program)
+        wakeups, threads = procinfo.wakeups_between(last[2], now[2])
+        if n == 0:
+            name = "start"
+        elif bound == wait:
+            name = "end" if whole else "rest"
+        else:
+            name = f"step {n}"
+        segments.append((name, (now[1] - last[1]) / 1e6, wakeups, threads))
+        last = now
+        # After 29 steps of 20 s and before the limit, the marker stands at 885 + 29 x 4.
+        if whole and n == len(bounds) - 2 and not marker_at(program.watcher, 885 + 29 * 4):
             faults.append("the marker was not at its 29th step 10 s before the end")
-    pass_time(clicked + wait, idlers)
-    after = {i: (procinfo.cpu_seconds(i.pid), procinfo.cpu_run_ns(i.pid),
-                 procinfo.thread_switches(i.pid)) for i in idlers}
+    end = {i: snapshot(i) for i in idlers}
     if whole:
         row = Rect(*layout.gauge3_row())
         between_ticks = program.watcher.pixels(Rect(row.x + 3, row.y, row.w - 6, row.h))
-        if any(between_ticks[p:p + 3] == bytes([0, 0, 128]) for p in range(0, len(between_ticks), 4)):
+        if any(between_ticks[p:p + 3] == bytes([0, 0, 128])
+               for p in range(0, len(between_ticks), 4)):
             faults.append("the marker did not return to the left tick at the end")
         if sound.streams - streams_before != 2:
             faults.append(f"the sound server saw {sound.streams - streams_before} beeps, not 2")
     spent = {}
     for i in idlers:
-        wakeups, _ = procinfo.wakeups_between(before[i][2], after[i][2])
-        spent[i] = (after[i][0] - before[i][0], (after[i][1] - before[i][1]) / 1e9, wakeups)
-    return spent, faults, whole
+        wakeups, _ = procinfo.wakeups_between(first[i][2], end[i][2])
+        spent[i] = (end[i][0] - first[i][0], (end[i][1] - first[i][1]) / 1e9, wakeups)
+    return spent, segments, faults, whole
+
+
+def print_segments(segments):
+    steps = [s for s in segments if s[0].startswith("step")]
+    for name, ms, wakeups, threads in segments:
+        if not name.startswith("step"):
+            print(f"      {name:6} {ms:7.2f} ms on the CPU, {wakeups} wake-ups "
+                  f"({', '.join(f'{t} {c}' for t, c in sorted(threads.items()))})")
+    if steps:
+        worst = max(steps, key=lambda s: s[1])
+        print(f"      steps  {len(steps)} segments of {STEP:g} s: median "
+              f"{figures.median([s[1] for s in steps]):.2f} ms on the CPU and "
+              f"{figures.median([s[2] for s in steps]):g} wake-ups each; the most "
+              f"{worst[1]:.2f} ms ({worst[0]}), in all {sum(s[1] for s in steps):.1f} ms")
 
 
 def main():
@@ -162,40 +201,52 @@ def main():
                         help="seconds followed after the click on Старт (shorter: not a figure)")
     args = parser.parse_args()
 
+    subjects = {"program": [args.program], "baseline": [args.baseline],
+                "text": [args.baseline, "--field"]}
     sound = SoundServer()
-    program = baseline = None
+    idlers = {}
     try:
         extra = {"PULSE_SERVER": sound.env["PULSE_SERVER"]}
-        program = Idler([args.program], extra)
-        baseline = Idler([args.baseline], extra)
-        pass_time(time.perf_counter() + 2.0, (program, baseline))
-        wakeups = count_wakeups((program, baseline), args.seconds, args.windows)
+        for who, argv in subjects.items():
+            idlers[who] = Idler(argv, extra)
+        program = idlers["program"]
+        pass_time(time.perf_counter() + 2.0, list(idlers.values()))
+        wakeups = count_wakeups(list(idlers.values()), args.seconds, args.windows)
         gauge_drawings_before = program.gauge_drawings
-        spent, faults, whole = gauge_run(program, baseline, args.gauge_wait, sound)
+        spent, segments, faults, whole = gauge_run(
+            program, [idlers["baseline"], idlers["text"]], args.gauge_wait, sound)
         steps_drawn = program.gauge_drawings - gauge_drawings_before
     finally:
-        for idler in (program, baseline):
-            if idler is not None:
-                idler.close()
+        for idler in idlers.values():
+            idler.close()
         sound.close()
 
-    print("== idle: program and baseline side by side, each on its own X server")
+    names = {"program": "program", "baseline": "baseline",
+             "text": "context, the baseline with one button and one field:"}
+    print("== idle: the program and the baselines side by side, each on its own X server")
     print(f"  wake-ups over {args.seconds:g} s in {args.windows} windows, no gauge running, "
           "focus as at start, no input")
     quiet_wakeups, quiet_windows = print_wakeups("program", wakeups[program])
-    print_wakeups("baseline", wakeups[baseline])
+    print_wakeups("baseline", wakeups[idlers["baseline"]])
+    print(f"    {names['text']}")
+    print_wakeups("", wakeups[idlers["text"]])
     print(f"    target no wake-ups beyond the X server's events   "
           f"{figures.verdict('idle wake-ups', quiet_windows > 0 and quiet_wakeups == 0)}")
 
-    cpu, sched, woke = spent[program]
-    base_cpu, base_sched, base_woke = spent[baseline]
     what = "a whole gauge 3 run" if whole else f"the first {args.gauge_wait:g} s of a gauge 3 run"
+    beeps = "2 beeps seen" if not faults and whole else f"{sound.streams} beeps in all"
     print(f"  CPU time over {what}, from the click on \"Старт\" to {args.gauge_wait:g} s after it "
-          f"(sound server: {'2 beeps seen' if not faults and whole else f'{sound.streams} beeps in all'})")
-    print(f"    program   {cpu:.3f} s utime+stime ({sched:.4f} s on the CPU by schedstat of "
-          f"the threads alive), {woke} wake-ups, {steps_drawn} drawings on the marker row")
-    print(f"    baseline  {base_cpu:.3f} s utime+stime ({base_sched:.4f} s by schedstat), "
-          f"{base_woke} wake-ups")
+          f"(sound server: {beeps})")
+    cpu = spent[program][0]
+    for who, idler in idlers.items():
+        seconds, sched, woke = spent[idler]
+        if who == "text":
+            print(f"    {names['text']}")
+        print(f"    {'' if who == 'text' else who:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
+              f"the CPU by schedstat of the threads alive), {woke} wake-ups"
+              + (f", {steps_drawn} drawings on the marker row" if who == "program" else ""))
+        if who == "program":
+            print_segments(segments)
     for fault in faults:
         print(f"    FAULT: {fault}")
     if whole:
