@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
     large.setPixelSize(24);
     large.setBold(true);
     field->setFont(large);
+    // setText leaves the cursor after the text, so a number too long for the field shows its
+    // end, whose last digit changes with every click.
     QObject::connect(button, &QPushButton::clicked, field, [field, &score] {
       score += 5;
       field->setText(QString::number(score));
-      field->setCursorPosition(0);
     });
   }
   window.show();
