@@ -6,17 +6,14 @@
 #include "toolkit/color.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "ui/place_control.h"
 #include "ui/side_panel_layout.h"
 
 namespace ui {
 namespace {
 
 void Place(toolkit::TControl& control, const TSideControl& row) {
-  control.SetBounds(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
-  control.SetFont(FontOf(row.font));
-  if (row.tab != kNoTab) {
-    control.SetTabOrder(row.tab);
-  }
+  PlaceControl(control, row.bounds, row.font, row.tab);
 }
 
 }  // namespace

@@ -4,16 +4,13 @@
 
 #include "toolkit/color.h"
 #include "ui/accessible_text.h"
+#include "ui/place_control.h"
 
 namespace ui {
 namespace {
 
 void Place(toolkit::TControl& control, const TTeamControl& row) {
-  control.SetBounds(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
-  control.SetFont(FontOf(row.font));
-  if (row.tab != kNoTab) {
-    control.SetTabOrder(row.tab);
-  }
+  PlaceControl(control, row.bounds, row.font, row.tab);
 }
 
 }  // namespace
