@@ -5,7 +5,7 @@
 The program and the baseline (the empty Qt window) run at the same time, each on its own private
 X server, with one private sound server for the beeps; beside them, for context and with no
 target, runs the baseline with one button and one field, whose button Qt's style draws as the
-program's buttons are drawn. First, as at start (no gauge running,
+program's buttons are drawn, and a marker that its own "Старт" moves as gauge 3's moves. First, as at start (no gauge running,
 the focus on "Начать", no input), their wake-ups are counted over a minute in equal windows: the
 context switches of all their threads, and beside them the X events that the server delivered
 to each (through RECORD), since a wake-up for an X event is not the program's own. Then gauge 3
@@ -131,7 +131,7 @@ def gauge_run(program, others, wait, sound):
     """Starts gauge 3 in the program (and the same click in the others) and follows its run,
     in segments: the start (to half a step), one segment around each step, and the end (the
     last step, the limit and the end beep). Returns per idler (CPU seconds, schedstat seconds,
-    wake-ups), the program's segments as (name, schedstat ms, wake-ups, {thread: wake-ups}),
+    wake-ups), the segments of each as (name, schedstat ms, wake-ups, {thread: wake-ups}),
     the faults seen and whether the run was followed to its end."""
     idlers = (program, *others)
     x, y = layout.centre("btn4")
@@ -145,19 +145,21 @@ def gauge_run(program, others, wait, sound):
     bounds = [b for b in bounds if b < wait] + [wait]
     faults = []
     segments = []
-    last = first[program]
+    segments = {i: [] for i in idlers}
+    last = dict(first)
     for n, bound in enumerate(bounds):
         pass_time(clicked + bound, idlers)
-        now = snapshot(program)
-        wakeups, threads = procinfo.wakeups_between(last[2], now[2])
         if n == 0:
             name = "start"
         elif bound == wait:
             name = "end" if whole else "rest"
         else:
             name = f"step {n}"
-        segments.append((name, (now[1] - last[1]) / 1e6, wakeups, threads))
-        last = now
+        for i in idlers:
+            now = snapshot(i)
+            wakeups, threads = procinfo.wakeups_between(last[i][2], now[2])
+            segments[i].append((name, (now[1] - last[i][1]) / 1e6, wakeups, threads))
+            last[i] = now
         # After 29 steps of 20 s and before the limit, the marker stands at 885 + 29 x 4.
         if whole and n == len(bounds) - 2 and not marker_at(program.watcher, 885 + 29 * 4):
             faults.append("the marker was not at its 29th step 10 s before the end")
@@ -202,7 +204,7 @@ def main():
     args = parser.parse_args()
 
     subjects = {"program": [args.program], "baseline": [args.baseline],
-                "text": [args.baseline, "--field"]}
+                "text": [args.baseline, "--field", "--gauge"]}
     sound = SoundServer()
     idlers = {}
     try:
@@ -222,7 +224,7 @@ def main():
         sound.close()
 
     names = {"program": "program", "baseline": "baseline",
-             "text": "context, the baseline with one button and one field:"}
+             "text": "context, the baseline with one button, one field and a gauge 3 marker:"}
     print("== idle: the program and the baselines side by side, each on its own X server")
     print(f"  wake-ups over {args.seconds:g} s in {args.windows} windows, no gauge running, "
           "focus as at start, no input")
@@ -245,8 +247,8 @@ def main():
         print(f"    {'' if who == 'text' else who:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
               f"the CPU by schedstat of the threads alive), {woke} wake-ups"
               + (f", {steps_drawn} drawings on the marker row" if who == "program" else ""))
-        if who == "program":
-            print_segments(segments)
+        if who != "baseline":
+            print_segments(segments[idler])
     for fault in faults:
         print(f"    FAULT: {fault}")
     if whole:
