@@ -257,8 +257,8 @@ class Launched:
         self.mapped = None
 
     def wait_mapped(self, limit=20.0):
-        """The time the main window was mapped: the first top-level window of the program's
-        own size class (not Qt's small helper windows) to be mapped."""
+        """The time the main window was mapped: the first top-level window larger than Qt's
+        small helper windows to be mapped."""
         for t, event in self.watcher.events(self.started + limit):
             if event.type == X.MapNotify and event.window.id in self.watcher.created:
                 rect = self.watcher.created[event.window.id]
