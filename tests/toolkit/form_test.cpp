@@ -80,14 +80,24 @@ TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
   ASSERT_TRUE(ShowAndActivate(form));
   form.Widget()->resize(500, 300);
   QScrollArea& area = ScrollArea();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return area.horizontalScrollBar()->isVisible(); }, 1000));
-  EXPECT_TRUE(area.verticalScrollBar()->isVisible());
-  area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
-  area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
-  // The far corner of the controls is now in view, and everything moved with it.
-  const QPoint corner_end = InWindow(corner) + QPoint(corner.Width(), corner.Height());
-  EXPECT_LE(corner_end.x(), area.viewport()->width());
-  EXPECT_LE(corner_end.y(), area.viewport()->height());
+  // A window manager may still send the size from before the resize, and the scroll bars
+  // follow each size in turn, so scroll to the end again until the new size has arrived.
+  QPoint corner_end;
+  const auto scrolled_to_the_end = [&] {
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    corner_end = InWindow(corner) + QPoint(corner.Width(), corner.Height());
+    return form.Widget()->size() == QSize(500, 300) && area.horizontalScrollBar()->isVisible() &&
+           area.verticalScrollBar()->isVisible() && corner_end.x() <= area.viewport()->width() &&
+           corner_end.y() <= area.viewport()->height();
+  };
+  // The far corner of the controls is then in view, and everything moved with it.
+  ASSERT_TRUE(QTest::qWaitFor(scrolled_to_the_end, 2000))
+      << "size " << form.Widget()->width() << "x" << form.Widget()->height() << ", corner end "
+      << corner_end.x() << "," << corner_end.y() << ", viewport " << area.viewport()->width()
+      << "x" << area.viewport()->height();
+  EXPECT_GT(area.horizontalScrollBar()->value(), 0);
+  EXPECT_GT(area.verticalScrollBar()->value(), 0);
   EXPECT_EQ(InWindow(edit) - InWindow(panel), QPoint(30, 40));
   EXPECT_EQ(corner.Left(), 888);  // positions in the form do not change by scrolling
 }
