@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QScrollArea>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/internal/convert.h"
 #include "toolkit/internal/form_window.h"
@@ -89,7 +90,7 @@ void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
   for (const std::string& file : pngFiles) {
     icon.addFile(internal::ToQString(file));
   }
-  Widget()->setWindowIcon(icon);
+  WindowOf(*this).SetIconAfterFirstPaint(std::move(icon));
 }
 
 void TForm::SetActiveControl(TControl& control) {

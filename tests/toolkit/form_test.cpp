@@ -131,8 +131,11 @@ TEST_F(FormTest, TheIconHoldsEverySizeGiven) {
     files.push_back(file.toStdString());
   }
   form.SetIcon(files);
-  const QList<QSize> sizes = form.Widget()->windowIcon().availableSizes();
-  EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  ASSERT_TRUE(ShowAndActivate(form));
+  // The window gets its icon once it has been painted.
+  const auto sizes = [&] { return form.Widget()->windowIcon().availableSizes(); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sizes().isEmpty(); }, 2000));
+  EXPECT_EQ(sizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 TEST(FormOwnership, ControlsWhoseWidgetsQtDestroyedFirstAreNotDestroyedTwice) {

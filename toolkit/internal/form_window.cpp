@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace toolkit::internal {
 
@@ -18,6 +20,28 @@ FormWindow::FormWindow() : scroll_area_(new QScrollArea(this)), content_(new QWi
   scroll_area_->setWidgetResizable(true);
   scroll_area_->setWidget(content_);
   content_->setAutoFillBackground(true);
+  content_->installEventFilter(this);
+}
+
+void FormWindow::SetIconAfterFirstPaint(QIcon icon) {
+  if (painted_) {
+    setWindowIcon(icon);
+  } else {
+    pending_icon_ = std::move(icon);
+  }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    // Queued, so that the rest of the window is painted and on the screen first.
+    QTimer::singleShot(0, this, [this] {
+      if (!pending_icon_.isNull()) {
+        setWindowIcon(std::exchange(pending_icon_, QIcon()));
+      }
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::SetOuterSize(QSize size) {

@@ -9,6 +9,7 @@
 // some time after the window is shown; the client area is then fitted once.
 #pragma once
 
+#include <QIcon>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -36,10 +37,15 @@ class FormWindow : public QWidget {
   void SetOuterSize(QSize size);
   // The extent of the controls: the client area is never made smaller on opening.
   void SetExtent(QSize extent);
+  // Decoding the icon's images takes longer than drawing the window, and no one looks for
+  // the icon before the window shows: it is given to the window once the client area has
+  // been painted for the first time.
+  void SetIconAfterFirstPaint(QIcon icon);
 
  protected:
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QSize WantedClientSize(QMargins frame) const;
@@ -53,6 +59,8 @@ class FormWindow : public QWidget {
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;
+  bool painted_ = false;
+  QIcon pending_icon_;
 };
 
 }  // namespace toolkit::internal
