@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "toolkit/font.h"
+#include "toolkit/internal/convert.h"
 
 namespace toolkit::internal {
 namespace {
@@ -99,6 +103,13 @@ void EnsureProgramLook() {
   done_for = app;
   QApplication::setStyle(new ProgramStyle);
   QApplication::setPalette(ProgramPalette());
+  // Every control starts with the default font; as the application's font it is the only
+  // one Qt resolves at start, not the desktop's font as well.
+  QApplication::setFont(ToQFont(TFont{}));
+  // Fusion keeps its drawings in Qt's pixmap cache, which then wakes the program half a
+  // minute later to trim itself, also while nothing happens. These few controls draw fast
+  // enough without it.
+  QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace toolkit::internal
