@@ -1,6 +1,6 @@
 #include "toolkit/form.h"
 
-#include <QIcon>
+#include <QStringList>
 #include <QScrollArea>
 #include <algorithm>
 #include <utility>
@@ -86,11 +86,11 @@ void TForm::SetOuterSize(int width, int height) {
 }
 
 void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
-  QIcon icon;
+  QStringList files;
   for (const std::string& file : pngFiles) {
-    icon.addFile(internal::ToQString(file));
+    files.append(internal::ToQString(file));
   }
-  WindowOf(*this).SetIconAfterFirstPaint(std::move(icon));
+  WindowOf(*this).SetIconAfterFirstPaint(std::move(files));
 }
 
 void TForm::SetActiveControl(TControl& control) {

@@ -1,6 +1,7 @@
 #include "toolkit/internal/form_window.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,12 +24,20 @@ FormWindow::FormWindow() : scroll_area_(new QScrollArea(this)), content_(new QWi
   content_->installEventFilter(this);
 }
 
-void FormWindow::SetIconAfterFirstPaint(QIcon icon) {
+void FormWindow::SetIconAfterFirstPaint(QStringList image_files) {
   if (painted_) {
-    setWindowIcon(icon);
+    SetIconFrom(image_files);
   } else {
-    pending_icon_ = std::move(icon);
+    pending_icon_files_ = std::move(image_files);
   }
+}
+
+void FormWindow::SetIconFrom(const QStringList& image_files) {
+  QIcon icon;
+  for (const QString& file : image_files) {
+    icon.addFile(file);
+  }
+  setWindowIcon(icon);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -36,8 +45,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     painted_ = true;
     // Queued, so that the rest of the window is painted and on the screen first.
     QTimer::singleShot(0, this, [this] {
-      if (!pending_icon_.isNull()) {
-        setWindowIcon(std::exchange(pending_icon_, QIcon()));
+      if (!pending_icon_files_.isEmpty()) {
+        SetIconFrom(std::exchange(pending_icon_files_, QStringList()));
       }
     });
   }

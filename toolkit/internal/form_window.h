@@ -9,8 +9,8 @@
 // some time after the window is shown; the client area is then fitted once.
 #pragma once
 
-#include <QIcon>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -37,15 +37,16 @@ class FormWindow : public QWidget {
   void SetOuterSize(QSize size);
   // The extent of the controls: the client area is never made smaller on opening.
   void SetExtent(QSize extent);
-  // Decoding the icon's images takes longer than drawing the window, and no one looks for
-  // the icon before the window shows: it is given to the window once the client area has
-  // been painted for the first time.
-  void SetIconAfterFirstPaint(QIcon icon);
+  // Decoding the icon's images takes a good part of the time to the first paint, and no one
+  // looks for the icon before the window shows: the icon is made from its image files and
+  // given to the window once the client area has been painted for the first time.
+  void SetIconAfterFirstPaint(QStringList image_files);
 
  protected:
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void SetIconFrom(const QStringList& image_files);
 
  private:
   QSize WantedClientSize(QMargins frame) const;
@@ -60,7 +61,7 @@ class FormWindow : public QWidget {
   QSize extent_;
   bool fitted_to_frame_ = false;
   bool painted_ = false;
-  QIcon pending_icon_;
+  QStringList pending_icon_files_;
 };
 
 }  // namespace toolkit::internal
