@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -183,10 +184,29 @@ TEST_F(LookTest, APanelTurnedWhiteLeavesItsEditsAndButtonsAsTheyWere) {
   panel.SetColor(clWhite);
   const QImage after = GrabWindow(form);
   for (const TControl* control : std::initializer_list<const TControl*>{&edit, &button}) {
-    // The outermost ring of pixels is left out: rounded corners let the panel show through.
+    // The outermost ring of pixels is left out: the edit's rounded corners let the panel
+    // show through.
     const QRect rect = RectInWindow(*control).adjusted(1, 1, -1, -1);
     EXPECT_EQ(before.copy(rect), after.copy(rect)) << control->Name();
   }
+}
+
+TEST_F(LookTest, AButtonIsRaisedAndSinksWhileItIsDown) {
+  const QColor light(255, 255, 255);
+  const QColor shadow(105, 105, 105);
+  const QColor face(240, 240, 240);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QRect rect = RectInWindow(button);
+  const QImage up = GrabWindow(form);
+  EXPECT_EQ(PixelAt(up, rect.topLeft()), light);
+  EXPECT_EQ(PixelAt(up, rect.bottomRight()), shadow);
+  EXPECT_EQ(PixelAt(up, rect.topLeft() + QPoint(3, 3)), face);
+
+  static_cast<QPushButton*>(button.Widget())->setDown(true);
+  const QImage down = GrabWindow(form);
+  EXPECT_EQ(PixelAt(down, rect.topLeft()), shadow);
+  EXPECT_EQ(PixelAt(down, rect.bottomRight()), light);
+  EXPECT_EQ(PixelAt(down, rect.topLeft() + QPoint(3, 3)), face);
 }
 
 TEST_F(LookTest, DisabledControlsAreGreyedOutAlsoWhenTheirTextHasItsOwnColour) {

@@ -14,12 +14,52 @@
 namespace toolkit::internal {
 namespace {
 
+// A button's face: a flat fill inside a two-pixel bevel, raised, or sunk while it is down.
+// Straight lines, unlike Fusion's antialiased rounded face, which takes most of the time of
+// the window's first paint.
+void DrawPlainBevel(const QStyleOption& option, QPainter& painter) {
+  const QPalette& palette = option.palette;
+  const bool down = (option.state & (QStyle::State_Sunken | QStyle::State_On)) != 0;
+  const bool hovered = (option.state & QStyle::State_MouseOver) != 0 &&
+                       (option.state & QStyle::State_Enabled) != 0;
+  const QRect r = option.rect;
+  const QColor face = palette.color(QPalette::Button);
+  painter.fillRect(r, hovered && !down ? face.lighter(104) : face);
+  const auto frame = [&painter](QRect box, const QColor& top_left, const QColor& bottom_right) {
+    painter.setPen(top_left);
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(bottom_right);
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomRight());
+  };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (down) {
+    frame(r, palette.color(QPalette::Shadow), palette.color(QPalette::Light));
+    frame(r.adjusted(1, 1, -1, -1), palette.color(QPalette::Dark), palette.color(QPalette::Midlight));
+  } else {
+    frame(r, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+    frame(r.adjusted(1, 1, -1, -1), palette.color(QPalette::Midlight), palette.color(QPalette::Dark));
+  }
+  painter.restore();
+}
+
 // Fusion, except that a group box is a plain thin frame with no fill of its own (Fusion
-// darkens the interior a little, so a white panel would not be white), and mnemonic
-// underlines always show.
+// darkens the interior a little, so a white panel would not be white), buttons have a plain
+// bevel, and mnemonic underlines always show.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelButtonCommand && option != nullptr) {
+      DrawPlainBevel(*option, *painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
