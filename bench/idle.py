@@ -4,9 +4,9 @@
 
 The program and the baseline (the empty Qt window) run at the same time, each on its own private
 X server, with one private sound server for the beeps; beside them, for context and with no
-target, runs the baseline with one button and one field, whose button Qt's style draws as the
-program's buttons are drawn, and a marker that its own "Старт" moves as gauge 3's moves. First, as at start (no gauge running,
-the focus on "Начать", no input), their wake-ups are counted over a minute in equal windows: the
+target, runs the baseline with one button and one field in plain Fusion, and a marker that its
+own "Старт" moves as gauge 3's moves. First, as at start (no gauge running, the focus on
+"Начать", no input), their wake-ups are counted over a minute in equal windows: the
 context switches of all their threads, and beside them the X events that the server delivered
 to each (through RECORD), since a wake-up for an X event is not the program's own. Then gauge 3
 is started with a real click on its "Старт" (the baselines get the same click, on nothing) and
