@@ -113,10 +113,12 @@ bool CanberraPlayer::PlayOne() {
   if (!Open()) {
     return false;
   }
-  // Uncached, so that every beep is a stream of its own on the server.
+  // Kept in the server's sample cache: the sound file is read and decoded for the first beep
+  // only, and later beeps are one request each. The server may drop the sample; libcanberra
+  // then reads it again.
   const int result = ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell-window-system",
                                      CA_PROP_EVENT_DESCRIPTION, "Beep",
-                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+                                     CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr);
   if (result != CA_SUCCESS) {
     // The server may have gone away; connect afresh next time.
     Close();
