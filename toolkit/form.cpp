@@ -1,7 +1,7 @@
 #include "toolkit/form.h"
 
-#include <QStringList>
 #include <QScrollArea>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 

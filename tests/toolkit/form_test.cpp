@@ -94,8 +94,8 @@ TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
   // The far corner of the controls is then in view, and everything moved with it.
   ASSERT_TRUE(QTest::qWaitFor(scrolled_to_the_end, 2000))
       << "size " << form.Widget()->width() << "x" << form.Widget()->height() << ", corner end "
-      << corner_end.x() << "," << corner_end.y() << ", viewport " << area.viewport()->width()
-      << "x" << area.viewport()->height();
+      << corner_end.x() << "," << corner_end.y() << ", viewport " << area.viewport()->width() << "x"
+      << area.viewport()->height();
   EXPECT_GT(area.horizontalScrollBar()->value(), 0);
   EXPECT_GT(area.verticalScrollBar()->value(), 0);
   EXPECT_EQ(InWindow(edit) - InWindow(panel), QPoint(30, 40));

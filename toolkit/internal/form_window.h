@@ -46,9 +46,9 @@ class FormWindow : public QWidget {
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void SetIconFrom(const QStringList& image_files);
 
  private:
+  void SetIconFrom(const QStringList& image_files);
   QSize WantedClientSize(QMargins frame) const;
   void FitToFrame();
 
