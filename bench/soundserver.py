@@ -9,6 +9,8 @@ import tempfile
 import threading
 import time
 
+import processes
+
 
 class SoundServer:
     def __init__(self):
@@ -42,11 +44,5 @@ class SoundServer:
 
     def close(self):
         for proc in reversed(self._procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            processes.stop(proc)
         shutil.rmtree(self.tmp, ignore_errors=True)

@@ -15,13 +15,14 @@ Everything started here is ended here, by process id.
 import os
 import select
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
 from Xlib import X, XK, display
 from Xlib.ext import damage, xtest  # noqa: F401  (registers the extensions' methods)
+
+import processes
 
 SCREEN = "1280x800"
 
@@ -91,13 +92,7 @@ class XServer:
 
     def close(self):
         for proc in (self.bus, self.proc):
-            if proc is not None and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            processes.stop(proc)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def __enter__(self):
@@ -270,11 +265,5 @@ class Launched:
         raise RuntimeError(f"{os.path.basename(self.proc.args[0])}: no window was mapped")
 
     def end(self):
-        if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGTERM)
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        processes.stop(self.proc)
         self.watcher.drain()
