@@ -10,7 +10,7 @@ namespace toolkit::internal {
 
 QColor ToQColor(TColor color) {
   if (color == clWindowText) {
-    return ProgramPalette().color(QPalette::Active, QPalette::WindowText);
+    return kWindowText;
   }
   return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }

@@ -100,8 +100,6 @@ class ProgramStyle : public QProxyStyle {
   }
 };
 
-}  // namespace
-
 QPalette ProgramPalette() {
   QPalette palette;
   const auto set = [&palette](QPalette::ColorRole role, const QColor& enabled,
@@ -113,7 +111,7 @@ QPalette ProgramPalette() {
   const QColor black(0, 0, 0);
   const QColor white(255, 255, 255);
   set(QPalette::Window, kFace, kFace);
-  set(QPalette::WindowText, black, kDisabledText);
+  set(QPalette::WindowText, kWindowText, kDisabledText);
   set(QPalette::Base, white, kDisabledBase);
   set(QPalette::AlternateBase, QColor(245, 245, 245), kDisabledBase);
   set(QPalette::Text, black, kDisabledText);
@@ -134,6 +132,8 @@ QPalette ProgramPalette() {
   set(QPalette::ToolTipText, black, black);
   return palette;
 }
+
+}  // namespace
 
 void EnsureProgramLook() {
   static QPointer<QCoreApplication> done_for;

@@ -3,17 +3,16 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 namespace toolkit::internal {
 
 // Colours a control shows when disabled, whatever colours it has when enabled.
 inline const QColor kDisabledText{120, 120, 120};
 inline const QColor kDisabledBase{240, 240, 240};
+// Window text: what clWindowText stands for.
+inline const QColor kWindowText{0, 0, 0};
 // The face of buttons and the window colour under controls that keep their own look.
 inline const QColor kFace{240, 240, 240};
-
-QPalette ProgramPalette();
 
 // Sets the style and the palette on the running QApplication, once for each instance of it.
 void EnsureProgramLook();
