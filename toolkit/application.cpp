@@ -1,11 +1,13 @@
 #include "toolkit/application.h"
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "toolkit/internal/look.h"
 
@@ -61,9 +63,15 @@ void TApplication::Initialize(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
     qputenv("QT_NO_GLIB", "1");
   }
+  // Reading fontconfig's configuration is the largest single piece of start-up and needs
+  // nothing of Qt's, so it runs on the second core while Qt connects to the display. FcInit
+  // takes no lock: a second caller before the first is done would read it all again, so the
+  // set-up is awaited before anything measures or draws text.
+  std::thread font_setup([] { FcInit(); });
   starting_platform = true;
   qt_application = std::make_unique<QApplication>(qt_argc, qt_argv);
   starting_platform = false;
+  font_setup.join();
   internal::EnsureProgramLook();
 }
 
