@@ -1,21 +1,25 @@
 #!/usr/bin/python3
 """Memory: the peak resident size (VmHWM) after start-up and after a whole played quiz.
 
-The program and the baseline are started in turn on one private X server. Each gets the same
-real X input once its first paint is complete: four team names typed, "Начать", in each panel
-the contest 1 "+5 балл" pressed team-number times and its "Ok", then "Результат". The baseline
-has no controls there, so the same input only passes through Qt. For the program the screen
-must show the quiz played (new captions, the leader's panel white and its total field red), or
-the run counts for nothing and the part fails. In the same turns runs, for context and with no
-target, the baseline with one button and one field (a window that draws text).
+The program and the baseline are started in turn on one private X server, with one private
+sound server for the beeps. Each gets the same real X input once its first paint is complete:
+four team names typed, "Начать", gauge 1 started and stopped after two of its steps, in each
+panel the contest 1 "+5 балл" pressed team-number times and its "Ok", then "Результат". The
+baseline has no controls there, so the same input only passes through Qt. For the program the
+screen must show the quiz played (new captions, the leader's panel white and its total field
+red) and the sound server must have seen the start beep, or the run counts for nothing and the
+part fails. In the same turns runs, for context and with no target, the baseline with one
+button and one field (a window that draws text).
 """
 
 import argparse
 import sys
+import time
 
 import figures
 import layout
 from procinfo import memory_kib
+from soundserver import SoundServer
 from xserver import Launched, Rect, Watcher, XServer
 
 NAMES = ["Alpha", "Bravo", "Charlie", "Delta"]
@@ -33,6 +37,11 @@ def play_quiz(watcher):
         watcher.type_text(name)
         settle(watcher)
     watcher.click(*layout.centre("btn1"))
+    settle(watcher)
+    # A quiz times its questions: the first beep loads the sound server's client library.
+    watcher.click(*layout.centre("btn2"))
+    time.sleep(2.5)
+    watcher.click(*layout.centre("btn5"))
     settle(watcher)
     # Totals 5, 10, 15, 20: team 4 alone leads.
     for team in range(1, 5):
@@ -62,19 +71,22 @@ def quiz_faults(watcher, captions_before):
     return faults
 
 
-def one_run(server, watcher, argv, check):
+def one_run(server, watcher, sound, argv, check):
     """(VmHWM after start-up, VmHWM after the quiz) in MiB."""
     watcher.drain()
-    run = Launched(watcher, argv, server.env())
+    run = Launched(watcher, argv, server.env({"PULSE_SERVER": sound.env["PULSE_SERVER"]}))
     try:
         run.wait_mapped()
         watcher.wait_quiet(1.0, limit=20.0, area=run.rect)
         started, _ = memory_kib(run.pid)
         captions = [watcher.pixels(Rect(*layout.rect("caption", t))) for t in range(1, 5)]
+        streams = sound.streams
         play_quiz(watcher)
         played, _ = memory_kib(run.pid)
         if check:
             faults = quiz_faults(watcher, captions)
+            if sound.streams - streams != 1:
+                faults.append(f"the sound server saw {sound.streams - streams} beeps, not 1")
             if faults:
                 raise RuntimeError("the quiz did not play: " + "; ".join(faults))
         return started / 1024, played / 1024
@@ -92,16 +104,21 @@ def main():
     subjects = {"program": [args.program], "baseline": [args.baseline],
                 "text": [args.baseline, "--field"]}
     peaks = {who: ([], []) for who in subjects}
-    with XServer() as server:
-        watcher = Watcher(server)
-        try:
-            for _ in range(args.runs):
-                for who, argv in subjects.items():
-                    started, played = one_run(server, watcher, argv, check=who == "program")
-                    peaks[who][0].append(started)
-                    peaks[who][1].append(played)
-        finally:
-            watcher.close()
+    sound = SoundServer()
+    try:
+        with XServer() as server:
+            watcher = Watcher(server)
+            try:
+                for _ in range(args.runs):
+                    for who, argv in subjects.items():
+                        started, played = one_run(server, watcher, sound, argv,
+                                                  check=who == "program")
+                        peaks[who][0].append(started)
+                        peaks[who][1].append(played)
+            finally:
+                watcher.close()
+    finally:
+        sound.close()
 
     print(f"== memory: peak resident size (VmHWM), {args.runs} runs of each, interleaved")
     for i, name in enumerate(("after start-up", "after a played quiz (baselines: the same input)")):
