@@ -1,6 +1,7 @@
 #include "toolkit/internal/canberra_player.h"
 
 #include <canberra.h>
+#include <pthread.h>
 
 #include <QApplication>
 #include <QMetaObject>
@@ -54,6 +55,8 @@ void CanberraPlayer::Play() {
       application_name_ = QCoreApplication::applicationName().toStdString();
     }
     worker_ = std::thread([this] { Work(); });
+    // Told apart from the GUI thread in top -H and in the benchmarks' wake-up counts.
+    pthread_setname_np(worker_.native_handle(), "beeper");
   }
   if (pending_ < kMaxPending) {
     ++pending_;
