@@ -187,10 +187,15 @@ def print_segments(segments):
                   f"({', '.join(f'{t} {c}' for t, c in sorted(threads.items()))})")
     if steps:
         worst = max(steps, key=lambda s: s[1])
+        by_thread = {}
+        for _, _, _, threads in steps:
+            for thread, count in threads.items():
+                by_thread[thread] = by_thread.get(thread, 0) + count
         print(f"      steps  {len(steps)} segments of {STEP:g} s: median "
               f"{figures.median([s[1] for s in steps]):.2f} ms on the CPU and "
               f"{figures.median([s[2] for s in steps]):g} wake-ups each; the most "
-              f"{worst[1]:.2f} ms ({worst[0]}), in all {sum(s[1] for s in steps):.1f} ms")
+              f"{worst[1]:.2f} ms ({worst[0]}), in all {sum(s[1] for s in steps):.1f} ms; "
+              f"wake-ups by thread {', '.join(f'{t} {c}' for t, c in sorted(by_thread.items()))}")
 
 
 def main():
