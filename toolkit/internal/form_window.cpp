@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,18 +27,25 @@ FormWindow::FormWindow() : scroll_area_(new QScrollArea(this)), content_(new QWi
   content_->installEventFilter(this);
 }
 
-void FormWindow::SetIconAfterFirstPaint(QStringList image_files) {
+void FormWindow::SetIconAfterFirstPaint(QStringList png_files) {
   if (painted_) {
-    SetIconFrom(image_files);
+    SetIconFrom(png_files);
   } else {
-    pending_icon_files_ = std::move(image_files);
+    pending_icon_files_ = std::move(png_files);
   }
 }
 
-void FormWindow::SetIconFrom(const QStringList& image_files) {
+void FormWindow::SetIconFrom(const QStringList& png_files) {
   QIcon icon;
-  for (const QString& file : image_files) {
-    icon.addFile(file);
+  for (const QString& file : png_files) {
+    // Read as PNG and nothing else: left to guess, Qt asks every image format plugin
+    // whether it knows the file, and so loads them all (GIF, ICO, JPEG with libjpeg).
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
   }
   setWindowIcon(icon);
 }

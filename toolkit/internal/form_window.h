@@ -37,10 +37,10 @@ class FormWindow : public QWidget {
   void SetOuterSize(QSize size);
   // The extent of the controls: the client area is never made smaller on opening.
   void SetExtent(QSize extent);
-  // Decoding the icon's images takes a good part of the time to the first paint, and no one
+  // Decoding the icon's PNG images takes a good part of the time to the first paint, and no one
   // looks for the icon before the window shows: the icon is made from its image files and
   // given to the window once the client area has been painted for the first time.
-  void SetIconAfterFirstPaint(QStringList image_files);
+  void SetIconAfterFirstPaint(QStringList png_files);
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -48,7 +48,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void SetIconFrom(const QStringList& image_files);
+  void SetIconFrom(const QStringList& png_files);
   QSize WantedClientSize(QMargins frame) const;
   void FitToFrame();
 
