@@ -13,6 +13,7 @@
 // With --gauge it also holds a start button at the place of gauge 3's "Старт" and a 3 x 5
 // marker on gauge 3's row, which a click sets moving as gauge 3's does, 4 pixels every 20 s
 // until a 10-minute limit puts it back, without a beep: what plain Qt costs for that work.
+// With --still as well, its steps come on time but move nothing: what the wake-ups alone cost.
 
 #include <QApplication>
 #include <QFont>
@@ -57,7 +58,7 @@ void AddField(QWidget& window, int& score) {
   });
 }
 
-void AddGauge(QWidget& window) {
+void AddGauge(QWidget& window, bool still) {
   constexpr int kRest = 885;
   auto* start = new QPushButton(QStringLiteral("Старт"), &window);
   start->setGeometry(885, 536, 92, 25);
@@ -71,8 +72,11 @@ void AddGauge(QWidget& window) {
   step->setInterval(20000);
   auto* limit = new QTimer(&window);
   limit->setInterval(600000);
-  QObject::connect(step, &QTimer::timeout, marker,
-                   [marker] { marker->move(marker->x() + 4, 525); });
+  QObject::connect(step, &QTimer::timeout, marker, [marker, still] {
+    if (!still) {
+      marker->move(marker->x() + 4, 525);
+    }
+  });
   QObject::connect(limit, &QTimer::timeout, marker, [marker, step, limit] {
     step->stop();
     limit->stop();
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     AddField(window, score);
   }
   if (HasOption(argc, argv, "--gauge")) {
-    AddGauge(window);
+    AddGauge(window, HasOption(argc, argv, "--still"));
   }
   window.show();
   return QApplication::exec();

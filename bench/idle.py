@@ -4,8 +4,9 @@
 
 The program and the baseline (the empty Qt window) run at the same time, each on its own private
 X server, with one private sound server for the beeps; beside them, for context and with no
-target, runs the baseline with one button and one field in plain Fusion, and a marker that its
-own "Старт" moves as gauge 3's moves. First, as at start (no gauge running, the focus on
+target, run the baseline with one button and one field in plain Fusion, and a marker that its
+own "Старт" moves as gauge 3's moves, and the same window whose steps come on time but move
+nothing (what the wake-ups alone cost on the machine). First, as at start (no gauge running, the focus on
 "Начать", no input), their wake-ups are counted over a minute in equal windows: the
 context switches of all their threads, and beside them the X events that the server delivered
 to each (through RECORD), since a wake-up for an X event is not the program's own. Then gauge 3
@@ -209,7 +210,8 @@ def main():
     args = parser.parse_args()
 
     subjects = {"program": [args.program], "baseline": [args.baseline],
-                "text": [args.baseline, "--field", "--gauge"]}
+                "text": [args.baseline, "--field", "--gauge"],
+                "still": [args.baseline, "--field", "--gauge", "--still"]}
     sound = SoundServer()
     idlers = {}
     try:
@@ -221,22 +223,23 @@ def main():
         wakeups = count_wakeups(list(idlers.values()), args.seconds, args.windows)
         gauge_drawings_before = program.gauge_drawings
         spent, segments, faults, whole = gauge_run(
-            program, [idlers["baseline"], idlers["text"]], args.gauge_wait, sound)
+            program, [i for who, i in idlers.items() if who != "program"], args.gauge_wait, sound)
         steps_drawn = program.gauge_drawings - gauge_drawings_before
     finally:
         for idler in idlers.values():
             idler.close()
         sound.close()
 
-    names = {"program": "program", "baseline": "baseline",
-             "text": "context, the baseline with one button, one field and a gauge 3 marker:"}
+    contexts = {"text": "context, the baseline with one button, one field and a gauge 3 marker:",
+                "still": "context, the same with a marker that its steps do not move:"}
     print("== idle: the program and the baselines side by side, each on its own X server")
     print(f"  wake-ups over {args.seconds:g} s in {args.windows} windows, no gauge running, "
           "focus as at start, no input")
     quiet_wakeups, quiet_windows = print_wakeups("program", wakeups[program])
     print_wakeups("baseline", wakeups[idlers["baseline"]])
-    print(f"    {names['text']}")
-    print_wakeups("", wakeups[idlers["text"]])
+    for who, title in contexts.items():
+        print(f"    {title}")
+        print_wakeups("", wakeups[idlers[who]])
     print(f"    target no wake-ups beyond the X server's events   "
           f"{figures.verdict('idle wake-ups', quiet_windows > 0 and quiet_wakeups == 0)}")
 
@@ -247,9 +250,9 @@ def main():
     cpu = spent[program][0]
     for who, idler in idlers.items():
         seconds, sched, woke = spent[idler]
-        if who == "text":
-            print(f"    {names['text']}")
-        print(f"    {'' if who == 'text' else who:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
+        if who in contexts:
+            print(f"    {contexts[who]}")
+        print(f"    {'' if who in contexts else who:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
               f"the CPU by schedstat of the threads alive), {woke} wake-ups"
               + (f", {steps_drawn} drawings on the marker row" if who == "program" else ""))
         if who != "baseline":
