@@ -6,8 +6,8 @@ The program and the baseline (the empty Qt window) run at the same time, each on
 X server, with one private sound server for the beeps; beside them, for context and with no
 target, run the baseline with one button and one field in plain Fusion, and a marker that its
 own "Старт" moves as gauge 3's moves, and the same window whose steps come on time but move
-nothing (what the wake-ups alone cost on the machine). First, as at start (no gauge running, the focus on
-"Начать", no input), their wake-ups are counted over a minute in equal windows: the
+nothing (what the wake-ups alone cost on the machine). First, as at start (no gauge running,
+the focus on "Начать", no input), their wake-ups are counted over a minute in equal windows: the
 context switches of all their threads, and beside them the X events that the server delivered
 to each (through RECORD), since a wake-up for an X event is not the program's own. Then gauge 3
 is started with a real click on its "Старт" (the baselines get the same click, on nothing) and
@@ -97,16 +97,25 @@ def count_wakeups(idlers, seconds, windows):
     return found
 
 
+def summed(per_thread):
+    """One {thread name: wake-ups} from several."""
+    total = {}
+    for threads in per_thread:
+        for thread, count in threads.items():
+            total[thread] = total.get(thread, 0) + count
+    return total
+
+
+def thread_text(threads):
+    return ", ".join(f"{thread} {count}" for thread, count in sorted(threads.items()))
+
+
 def print_wakeups(name, windows):
     total = sum(w[0] for w in windows)
     events = sum(w[2] for w in windows)
-    threads = {}
-    for w in windows:
-        for thread, count in w[1].items():
-            threads[thread] = threads.get(thread, 0) + count
+    threads = summed(w[1] for w in windows)
     quiet = [w[0] for w in windows if w[2] == 0]
-    print(f"    {name:9} {total} wake-ups "
-          f"({', '.join(f'{t} {c}' for t, c in sorted(threads.items())) or 'no thread woke'}), "
+    print(f"    {name:9} {total} wake-ups ({thread_text(threads) or 'no thread woke'}), "
           f"by window {' '.join(str(w[0]) for w in windows)}; "
           f"{events} X events delivered; {sum(w[3] for w in windows)} drawings; "
           f"{sum(quiet)} wake-ups in the {len(quiet)} windows without X events")
@@ -185,18 +194,14 @@ def print_segments(segments):
     for name, ms, wakeups, threads in segments:
         if not name.startswith("step"):
             print(f"      {name:6} {ms:7.2f} ms on the CPU, {wakeups} wake-ups "
-                  f"({', '.join(f'{t} {c}' for t, c in sorted(threads.items()))})")
+                  f"({thread_text(threads)})")
     if steps:
         worst = max(steps, key=lambda s: s[1])
-        by_thread = {}
-        for _, _, _, threads in steps:
-            for thread, count in threads.items():
-                by_thread[thread] = by_thread.get(thread, 0) + count
         print(f"      steps  {len(steps)} segments of {STEP:g} s: median "
               f"{figures.median([s[1] for s in steps]):.2f} ms on the CPU and "
               f"{figures.median([s[2] for s in steps]):g} wake-ups each; the most "
               f"{worst[1]:.2f} ms ({worst[0]}), in all {sum(s[1] for s in steps):.1f} ms; "
-              f"wake-ups by thread {', '.join(f'{t} {c}' for t, c in sorted(by_thread.items()))}")
+              f"wake-ups by thread {thread_text(summed(s[3] for s in steps))}")
 
 
 def main():
@@ -252,7 +257,8 @@ def main():
         seconds, sched, woke = spent[idler]
         if who in contexts:
             print(f"    {contexts[who]}")
-        print(f"    {'' if who in contexts else who:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
+        label = "" if who in contexts else who
+        print(f"    {label:9} {seconds:.3f} s utime+stime ({sched:.4f} s on "
               f"the CPU by schedstat of the threads alive), {woke} wake-ups"
               + (f", {steps_drawn} drawings on the marker row" if who == "program" else ""))
         if who != "baseline":
