@@ -6,10 +6,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The quiz-scoreboard project")
 set(CPACK_PACKAGE_CONTACT "Quiz scoreboard maintainers <maintainers@quiz-scoreboard.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Scoreboard for a four-team quiz")
+# The control file indents each line of the long description by a space; Debian wants the
+# lines within 80 columns, so these stay within 79.
 set(CPACK_PACKAGE_DESCRIPTION
-    "The quiz host types in the names of four teams, awards points in four contests with the\n"
-    "contests' buttons, times rounds with three countdown gauges of 30 seconds, 5 and 10\n"
-    "minutes, and at the end highlights the leading teams. All its texts are in Russian.")
+    "The quiz host types in the names of four teams, awards points in four\n"
+    "contests with the contests' buttons, times rounds with three countdown\n"
+    "gauges of 30 seconds, 5 and 10 minutes, and at the end highlights the\n"
+    "leading teams. All its texts are in Russian.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -25,5 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # PulseAudio module, the sound theme that holds the beep, and the font the toolkit maps to.
 set(QS_DEB_RUNTIME_PACKAGES qt6-qpa-plugins libcanberra-pulse sound-theme-freedesktop fonts-liberation2)
 list(JOIN QS_DEB_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Qt's Wayland platform plugin: without it the program runs through XWayland on a Wayland
+# desktop, where it works but is not native.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)
