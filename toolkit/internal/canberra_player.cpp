@@ -11,18 +11,32 @@ namespace toolkit::internal {
 
 namespace {
 
-constexpr int kMaxPending = 3;
+constexpr std::size_t kMaxPending = 3;
 // How long the program's exit waits for a beep that is still being handed to the server.
 constexpr auto kExitWait = std::chrono::milliseconds(500);
 
-void RingXBell() {
+// An event that no sound theme has: asking the server to play it from its sample cache is one
+// round trip that makes no sound, answered with "not found" by a server that runs.
+constexpr const char* kNoSuchEvent = "quizscoreboardnosuchsound";
+
+bool Expired(CanberraPlayer::Clock::time_point deadline) {
+  return CanberraPlayer::Clock::now() > deadline;
+}
+
+void RingXBell(CanberraPlayer::Clock::time_point deadline) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) {
+  if (app == nullptr || Expired(deadline)) {
     return;
   }
-  // QApplication::beep belongs on the GUI thread.
+  // QApplication::beep belongs on the GUI thread, which may be busy for a moment.
   QMetaObject::invokeMethod(
-      app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+      app,
+      [deadline] {
+        if (!Expired(deadline)) {
+          QApplication::beep();
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -58,8 +72,12 @@ void CanberraPlayer::Play() {
     // Told apart from the GUI thread in top -H and in the benchmarks' wake-up counts.
     pthread_setname_np(worker_.native_handle(), "beeper");
   }
-  if (pending_ < kMaxPending) {
-    ++pending_;
+  const Clock::time_point now = Clock::now();
+  while (!deadlines_.empty() && deadlines_.front() < now) {
+    deadlines_.pop_front();
+  }
+  if (deadlines_.size() < kMaxPending) {
+    deadlines_.push_back(now + kStartWithin);
     wake_.notify_one();
   }
 }
@@ -67,14 +85,15 @@ void CanberraPlayer::Play() {
 void CanberraPlayer::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return pending_ > 0 || stopping_; });
+    wake_.wait(lock, [this] { return !deadlines_.empty() || stopping_; });
     if (stopping_) {
       break;
     }
-    --pending_;
+    const Clock::time_point deadline = deadlines_.front();
+    deadlines_.pop_front();
     lock.unlock();
-    if (!PlayOne()) {
-      RingXBell();
+    if (PlayOne(deadline) == Outcome::kFailed) {
+      RingXBell(deadline);
     }
     lock.lock();
   }
@@ -112,9 +131,20 @@ void CanberraPlayer::Close() {
   }
 }
 
-bool CanberraPlayer::PlayOne() {
-  if (!Open()) {
-    return false;
+// A request that libcanberra has handed to the server cannot be called back: libpulse has
+// written it to the server's socket, and a server that was stopped plays it whenever it runs
+// again. So the beep is handed over only to a server that has just answered, and only while
+// its time has not run out; every step before may wait on a stopped server.
+CanberraPlayer::Outcome CanberraPlayer::PlayOne(Clock::time_point deadline) {
+  if (Expired(deadline)) {
+    return Outcome::kTooLate;
+  }
+  if (!Open() || !ServerAnswers()) {
+    Close();  // the server may have gone away; connect afresh next time
+    return Expired(deadline) ? Outcome::kTooLate : Outcome::kFailed;
+  }
+  if (Expired(deadline)) {
+    return Outcome::kTooLate;
   }
   // Kept in the server's sample cache: the sound file is read and decoded for the first beep
   // only, and later beeps are one request each. The server may drop the sample; libcanberra
@@ -123,11 +153,18 @@ bool CanberraPlayer::PlayOne() {
                                      CA_PROP_EVENT_DESCRIPTION, "Beep",
                                      CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr);
   if (result != CA_SUCCESS) {
-    // The server may have gone away; connect afresh next time.
     Close();
-    return false;
+    return Expired(deadline) ? Outcome::kTooLate : Outcome::kFailed;
   }
-  return true;
+  return Outcome::kPlayed;
+}
+
+bool CanberraPlayer::ServerAnswers() {
+  // libcanberra has no call that only asks the server something; a sound that no theme has
+  // comes back "not found" from the server's cache and then from the theme, having played
+  // nothing. Any other answer means the server is not there to play.
+  return ca_context_play(context_, 0, CA_PROP_EVENT_ID, kNoSuchEvent,
+                         CA_PROP_CANBERRA_CACHE_CONTROL, "volatile", nullptr) == CA_ERROR_NOTFOUND;
 }
 
 }  // namespace toolkit::internal

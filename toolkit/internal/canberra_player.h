@@ -2,9 +2,14 @@
 // so that the caller never waits: a sound server that hangs can block libcanberra's play call
 // for tens of seconds, and even the first call takes tens of milliseconds. Where libcanberra
 // cannot play (no sound server, no theme), the X bell stands in.
+//
+// A beep is a time signal, so a late one is worse than none: a beep that cannot be handed to a
+// running sound server within kStartWithin of its request is dropped, and so is its X bell.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +20,14 @@ namespace toolkit::internal {
 
 class CanberraPlayer {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  // Half a second: long enough for the first beep of a run, which connects to the sound server
+  // and decodes the sound file in tens of milliseconds even on a loaded machine, and short
+  // enough that a beep still reads as the answer to its press and not as a signal of its own
+  // (gauge 1 steps once a second).
+  static constexpr std::chrono::milliseconds kStartWithin{500};
+
   static CanberraPlayer& Instance();
 
   CanberraPlayer(const CanberraPlayer&) = delete;
@@ -25,18 +38,21 @@ class CanberraPlayer {
   void Play();
 
  private:
+  enum class Outcome { kPlayed, kTooLate, kFailed };
+
   CanberraPlayer() = default;
   ~CanberraPlayer();
 
   void Work();
-  bool PlayOne();
+  Outcome PlayOne(Clock::time_point deadline);
+  bool ServerAnswers();
   bool Open();
   void Close();
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable finished_;
-  int pending_ = 0;
+  std::deque<Clock::time_point> deadlines_;  // of the beeps that wait, oldest first
   bool stopping_ = false;
   bool worker_finished_ = false;
   std::string application_name_;
