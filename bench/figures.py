@@ -27,14 +27,15 @@ def verdict(name, met):
     return "met" if met else "MISSED"
 
 
-def ratio_line(name, program, baseline, unit, target_ratio, digits=1):
-    """A figure compared by its median with the baseline's median."""
+def ratio_line(name, program, baseline, unit, target_ratio, digits=1, reference="baseline"):
+    """A figure compared by its median with the median of a reference, the baseline unless
+    named."""
     p, b = median(program), median(baseline)
     ratio = p / b if b else float("inf")
     print(f"  {name}")
     print(f"    program   {spread(program, unit, digits)}")
-    print(f"    baseline  {spread(baseline, unit, digits)}")
-    print(f"    ratio {ratio:.2f}   target at most {target_ratio:g} x baseline   "
+    print(f"    {reference:9} {spread(baseline, unit, digits)}")
+    print(f"    ratio {ratio:.2f}   target at most {target_ratio:g} x {reference}   "
           f"{verdict(name, ratio <= target_ratio)}")
 
 

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Memory: the peak resident size (VmHWM) after start-up and after a whole played quiz.
 
-The program and the baseline are started in turn on one private X server, with one private
-sound server for the beeps. Each gets the same real X input once its first paint is complete:
+The program, the plain window (the same controls at the same places and fonts in plain Qt
+Widgets) and the empty baseline window are started in turn on one private X server, with one
+private sound server for the beeps. Each gets the same real X input once its first paint is
+complete:
 four team names typed, "Начать", gauge 1 started and stopped after two of its steps, in each
 panel the contest 1 "+5 балл" pressed team-number times and its "Ok", then "Результат". The
-baseline has no controls there, so the same input only passes through Qt. For the program the
-screen must show the quiz played (new captions, the leader's panel white and its total field
-red) and the sound server must have seen the start beep, or the run counts for nothing and the
-part fails. In the same turns runs, for context and with no target, the baseline with one
-button and one field (a window that draws text).
+plain window has no handlers and the baseline no controls, so for them the same input only
+passes through Qt. For the program the screen must show the quiz played (new captions, the
+leader's panel white and its total field red) and the sound server must have seen the start
+beep, or the run counts for nothing and the part fails. The target after start-up is against
+the plain window; the empty one is the floor, and the played quiz is read against both with
+no target: the plain window neither scores nor beeps.
 """
 
 import argparse
@@ -98,11 +101,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--baseline", required=True)
+    parser.add_argument("--plain", required=True)
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
 
-    subjects = {"program": [args.program], "baseline": [args.baseline],
-                "text": [args.baseline, "--field"]}
+    subjects = {"program": [args.program], "plain": [args.plain], "baseline": [args.baseline]}
     peaks = {who: ([], []) for who in subjects}
     sound = SoundServer()
     try:
@@ -121,10 +124,13 @@ def main():
         sound.close()
 
     print(f"== memory: peak resident size (VmHWM), {args.runs} runs of each, interleaved")
-    for i, name in enumerate(("after start-up", "after a played quiz (baselines: the same input)")):
-        figures.ratio_line(name, peaks["program"][i], peaks["baseline"][i], "MiB", 1.3)
-        figures.context_line("the baseline with one button and one field",
-                             peaks["program"][i], peaks["text"][i], "MiB")
+    figures.ratio_line("after start-up", peaks["program"][0], peaks["plain"][0], "MiB", 1.0,
+                       reference="plain")
+    figures.context_line("the empty baseline window: the floor", peaks["program"][0],
+                         peaks["baseline"][0], "MiB")
+    print("  after a played quiz (the others: the same input), no target")
+    for who in ("program", "plain", "baseline"):
+        print(f"    {who:9} {figures.spread(peaks[who][1], 'MiB')}")
     return 0 if figures.summary("memory") else 1
 
 

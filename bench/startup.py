@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Start-up: from exec to the main window mapped, and to its first complete paint.
 
-The program and the baseline are started in turn on one private X server (program, baseline,
-program, ...), after one unmeasured start of each that fills the page cache. In the same turns
-starts, for context and with no target, the baseline with one button and one field: a window
-that draws text, and so loads fonts, which the empty one never does. The window counts
-as mapped when the X server reports its MapNotify; its first paint is complete at the last
-drawing into its area before the screen there stays unchanged for a quiet period.
+The program, the plain window (the same controls at the same places and fonts in plain Qt
+Widgets) and the empty baseline window are started in turn on one private X server (program,
+plain, baseline, program, ...), after one unmeasured start of each that fills the page cache.
+The targets are against the plain window; the empty one, which draws no text and so never
+loads a font, is the floor of what any Qt window costs. The window counts as mapped when the X
+server reports its MapNotify; its first paint is complete at the last drawing into its area
+before the screen there stays unchanged for a quiet period.
 """
 
 import argparse
@@ -36,13 +37,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--baseline", required=True)
+    parser.add_argument("--plain", required=True)
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--quiet", type=float, default=1.0,
                         help="seconds without drawing that end the first paint")
     args = parser.parse_args()
 
-    subjects = {"program": [args.program], "baseline": [args.baseline],
-                "text": [args.baseline, "--field"]}
+    subjects = {"program": [args.program], "plain": [args.plain], "baseline": [args.baseline]}
     times = {who: ([], []) for who in subjects}
     with XServer() as server:
         watcher = Watcher(server)
@@ -60,9 +61,10 @@ def main():
     print(f"== start-up: {args.runs} starts of each, interleaved, after one unmeasured start "
           f"of each; paint complete = last drawing before {args.quiet:g} s without any")
     for i, name in enumerate(("exec to main window mapped", "exec to first complete paint")):
-        figures.ratio_line(name, times["program"][i], times["baseline"][i], "ms", 1.5)
-        figures.context_line("the baseline with one button and one field (loads fonts)",
-                             times["program"][i], times["text"][i], "ms")
+        figures.ratio_line(name, times["program"][i], times["plain"][i], "ms", 1.0,
+                           reference="plain")
+        figures.context_line("the empty baseline window (draws no text): the floor",
+                             times["program"][i], times["baseline"][i], "ms")
     return 0 if figures.summary("start-up") else 1
 
 
