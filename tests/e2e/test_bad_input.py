@@ -1,9 +1,11 @@
 """Whatever the host types or pastes, the window answers and its numbers stay right."""
 
+import subprocess
 import time
 import unittest
 
 import harness
+import layout
 from e2e_case import ScoreboardCase
 
 
@@ -51,6 +53,68 @@ class BadInput(ScoreboardCase):
         self.assertEqual(held[0].replace("\t", ""), "abc")
         # "Начать" started the sheet again: the next click counts from 0.
         self.assertAnswers("Button132", "Edit13", "1")
+
+    def paste_huge(self, field, text, within=120):
+        """Pastes text over a field's content, and waits until the field shows other pixels.
+        Nothing is read back through the accessibility bus: the text is too big to ask for."""
+        board = self.board
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=board.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=harness._die_with_us)
+        try:
+            owner.stdin.write(text.encode())
+            owner.stdin.close()
+            harness.wait_until(lambda: len(subprocess.run(
+                ["xclip", "-selection", "clipboard", "-o"], env=board.env,
+                capture_output=True).stdout) == len(text.encode()), what="the clipboard")
+            board.click(field)
+            board.key("ctrl+a")
+            time.sleep(0.5)
+            before = self.field_pixels(field)
+            board.key("ctrl+v")
+            harness.wait_until(lambda: self.field_pixels(field) != before, timeout=within,
+                               interval=0.5, what="the paste")
+        finally:
+            owner.kill()
+            owner.wait()
+
+    @staticmethod
+    def asks(question):
+        """The answer of the accessibility bus, or False while the window does not answer it."""
+        try:
+            return question()
+        except Exception:  # the bus's own errors, or nothing found at the place yet
+            return False
+
+    def field_pixels(self, field):
+        """The left two thirds of a field's inside: the text, and not the cursor, which stands
+        at the right end once all is selected or pasted."""
+        width, _, data = self.board.screenshot()
+        x, y, w, h = layout.rect(field)
+        sx, sy = self.board.screen_point(x + 3, y + 3)
+        return [data[((sy + row) * width + sx) * 3:((sy + row) * width + sx + w * 2 // 3) * 3]
+                for row in range(h - 6)]
+
+    def test_a_name_of_ten_million_characters_leaves_the_scores_right(self):
+        board = self.board
+        name = "Совы " * 2_000_000
+        self.paste_huge("edt1", name)
+        board.click("btn1")
+        harness.wait_until(lambda: self.asks(lambda: board.caption(2) == "Название 2 команды"),
+                           timeout=10, what="the captions")
+        self.assertTrue(board.caption(1).startswith("Совы Совы"), "team 1's caption")
+        # Scoring in the panel under the huge caption, and in another.
+        self.assertAnswers("Button112", "Edit11", "5")
+        self.assertAnswers("Button112", "Edit11", "10")
+        board.click("Button11")
+        harness.wait_until(lambda: board.text("Edit10") == "10", timeout=2,
+                           what="team 1's total")
+        self.assertFalse(board.enabled("Button112"), "team 1's contest 1 is locked")
+        self.assertAnswers("Button212", "Edit21", "5")
+        self.assertAnswers("Button132", "Edit13", "1")
+        self.assertEqual(board.text("Edit11"), "10")
+        self.assertEqual(board.accessible("edt1").queryText().characterCount, len(name),
+                         "the name field keeps the name")
 
     def test_text_typed_into_number_fields_changes_no_number(self):
         board = self.board
