@@ -7,6 +7,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTransform>
+#include <algorithm>
 
 #include "toolkit/font.h"
 #include "toolkit/internal/convert.h"
@@ -14,41 +16,89 @@
 namespace toolkit::internal {
 namespace {
 
-// A button's face: a flat fill inside a two-pixel bevel, raised, or sunk while it is down.
+// Paints in whole device pixels. The rectangle of a control is taken to the device and its
+// edges rounded there; a line of one pixel is then round(scale) device pixels thick, the same
+// on every side. Qt's own one-pixel lines at 1.5 or 2 are rounded one by one, so a control's
+// right and bottom lines come out thinner and leave a seam of its face beyond them.
+class DevicePixels {
+ public:
+  DevicePixels(QPainter& painter, const QRect& logical) : painter_(painter) {
+    const QTransform to_device = painter.deviceTransform();
+    const QRectF mapped = to_device.mapRect(QRectF(logical));
+    rect_ = QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                  QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    line_ = std::max(1, qRound(to_device.m11()));
+    painter_.save();
+    painter_.setWorldTransform(to_device.inverted() * painter_.worldTransform());
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+  }
+  ~DevicePixels() { painter_.restore(); }
+  DevicePixels(const DevicePixels&) = delete;
+  DevicePixels& operator=(const DevicePixels&) = delete;
+
+  // The control's rectangle on the device, shrunk by so many lines on every side.
+  QRect Inset(int lines) const {
+    const int by = lines * line_;
+    return rect_.adjusted(by, by, -by, -by);
+  }
+  int Line() const { return line_; }
+
+  void Fill(const QRect& box, const QColor& color) { painter_.fillRect(box, color); }
+
+  // One line along the inside of the box: top and left, then bottom and right over the
+  // corners they share.
+  void Frame(const QRect& box, const QColor& top_left, const QColor& bottom_right) {
+    Fill({box.left(), box.top(), box.width(), line_}, top_left);
+    Fill({box.left(), box.top(), line_, box.height()}, top_left);
+    Fill({box.left(), box.bottom() - line_ + 1, box.width(), line_}, bottom_right);
+    Fill({box.right() - line_ + 1, box.top(), line_, box.height()}, bottom_right);
+  }
+
+ private:
+  QPainter& painter_;
+  QRect rect_;
+  int line_;
+};
+
+// A flat face inside a two-line bevel, raised, or sunk while it is down.
 // Straight lines: Fusion's antialiased rounded faces took a third of the window's first paint.
+void DrawBevel(QPainter& painter, const QRect& rect, const QPalette& palette, bool down,
+               bool hovered) {
+  DevicePixels device(painter, rect);
+  const QColor face = palette.color(QPalette::Button);
+  device.Fill(device.Inset(0), hovered && !down ? face.lighter(104) : face);
+  if (down) {
+    device.Frame(device.Inset(0), palette.color(QPalette::Shadow), palette.color(QPalette::Light));
+    device.Frame(device.Inset(1), palette.color(QPalette::Dark), palette.color(QPalette::Midlight));
+  } else {
+    device.Frame(device.Inset(0), palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+    device.Frame(device.Inset(1), palette.color(QPalette::Midlight), palette.color(QPalette::Dark));
+  }
+}
+
 void DrawPlainBevel(const QStyleOption& option, QPainter& painter) {
-  const QPalette& palette = option.palette;
   const bool down = (option.state & (QStyle::State_Sunken | QStyle::State_On)) != 0;
   const bool hovered =
       (option.state & QStyle::State_MouseOver) != 0 && (option.state & QStyle::State_Enabled) != 0;
-  const QRect r = option.rect;
-  const QColor face = palette.color(QPalette::Button);
-  painter.fillRect(r, hovered && !down ? face.lighter(104) : face);
-  const auto frame = [&painter](QRect box, const QColor& top_left, const QColor& bottom_right) {
-    painter.setPen(top_left);
-    painter.drawLine(box.topLeft(), box.topRight());
-    painter.drawLine(box.topLeft(), box.bottomLeft());
-    painter.setPen(bottom_right);
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-  };
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  if (down) {
-    frame(r, palette.color(QPalette::Shadow), palette.color(QPalette::Light));
-    frame(r.adjusted(1, 1, -1, -1), palette.color(QPalette::Dark),
-          palette.color(QPalette::Midlight));
-  } else {
-    frame(r, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
-    frame(r.adjusted(1, 1, -1, -1), palette.color(QPalette::Midlight),
-          palette.color(QPalette::Dark));
-  }
-  painter.restore();
+  DrawBevel(painter, option.rect, option.palette, down, hovered);
+}
+
+// A group box's frame: a dark line with a light one a pixel below and to the right of it,
+// so that it looks cut into the panel.
+void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  DevicePixels device(painter, rect);
+  const QRect outer = device.Inset(0);
+  const int line = device.Line();
+  const QColor dark = palette.color(QPalette::Dark);
+  const QColor light = palette.color(QPalette::Light);
+  device.Frame(outer.adjusted(0, 0, -line, -line), dark, dark);
+  device.Frame(outer.adjusted(line, line, 0, 0), light, light);
 }
 
 // Fusion, except that a group box is a plain thin frame with no fill of its own (Fusion
 // darkens the interior a little, so a white panel would not be white), buttons have a plain
-// bevel, and mnemonic underlines always show.
+// bevel, and mnemonic underlines always show. Bevels and frames are drawn in whole device
+// pixels, so that they are even at any scale factor.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -71,7 +121,6 @@ class ProgramStyle : public QProxyStyle {
     }
     const QRect label = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
     const int top = box->text.isEmpty() ? 0 : label.center().y();
-    const QRect frame = box->rect.adjusted(0, top, -2, -2);
     painter->save();
     if (!box->text.isEmpty()) {
       // The caption interrupts the frame line.
@@ -79,10 +128,7 @@ class ProgramStyle : public QProxyStyle {
       const QRect gap(label.left() - 2, label.top(), text_width + 4, label.height());
       painter->setClipRegion(QRegion(box->rect).subtracted(gap));
     }
-    painter->setPen(box->palette.color(QPalette::Dark));
-    painter->drawRect(frame);
-    painter->setPen(box->palette.color(QPalette::Light));
-    painter->drawRect(frame.translated(1, 1));
+    DrawEtchedFrame(*painter, box->rect.adjusted(0, top, 0, 0), box->palette);
     painter->setClipping(false);
     if (!box->text.isEmpty()) {
       drawItemText(painter, label, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter,
