@@ -1,5 +1,6 @@
 // Colours on screen: backgrounds exact to the pixel, text in its named colour, the program's
-// palette in force under a dark desktop theme, and the greyed look of disabled controls.
+// palette in force under a dark desktop theme, the greyed look of disabled controls and the focus
+// mark of buttons.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -25,7 +26,9 @@ namespace {
 
 using testing::CountPixels;
 using testing::GrabWindow;
+using testing::InkBox;
 using testing::PixelAt;
+using testing::PressKey;
 using testing::RectInWindow;
 using testing::ShowAndActivate;
 
@@ -224,6 +227,70 @@ TEST_F(LookTest, DisabledControlsAreGreyedOutAlsoWhenTheirTextHasItsOwnColour) {
   EXPECT_GT(CountPixels(locked, RectInWindow(button), Greyish), 5);
   EXPECT_GT(CountPixels(locked, RectInWindow(edit), Greyish), 5);
   EXPECT_NE(PixelAt(locked, EditBackground()), kWhite);
+}
+
+// The focus mark: a dotted line in the caption's colour three pixels inside the button's
+// edge, clear of its two-pixel bevel, around the caption. Sampled along the mark's top row
+// and left column: 'x' in the caption's colour, '.' not.
+std::string MarkTopRow(const QImage& image, const QRect& button) {
+  std::string row;
+  for (int x = button.left() + 3; x <= button.right() - 3; ++x) {
+    row += PixelAt(image, {x, button.top() + 3}) == kRed ? 'x' : '.';
+  }
+  return row;
+}
+std::string MarkLeftColumn(const QImage& image, const QRect& button) {
+  std::string column;
+  for (int y = button.top() + 3; y <= button.bottom() - 3; ++y) {
+    column += PixelAt(image, {button.left() + 3, y}) == kRed ? 'x' : '.';
+  }
+  return column;
+}
+std::string Dotted(int length) {
+  std::string dots;
+  for (int i = 0; i < length; ++i) {
+    dots += i % 2 == 0 ? 'x' : '.';
+  }
+  return dots;
+}
+
+TEST_F(LookTest, TheFocusedButtonShowsADottedMarkAroundItsCaptionThatMovesWithTheFocus) {
+  TButton& other = panel.Add<TButton>("Button122");
+  other.SetBounds(192, 88, 57, 25);
+  other.SetFont({"MS Sans Serif", 16, true, clRed});
+  other.SetCaption("Да");
+  button.SetTabOrder(0);
+  other.SetTabOrder(1);
+  edit.SetTabOrder(2);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QRect first = RectInWindow(button);
+  const QRect second = RectInWindow(other);
+  const std::string none_across(51, '.');
+  const std::string none_down(19, '.');
+
+  button.SetFocus();
+  QImage image = GrabWindow(form);
+  EXPECT_EQ(MarkTopRow(image, first), Dotted(51));
+  EXPECT_EQ(MarkLeftColumn(image, first), Dotted(19));
+  // Inside the face: the caption's red, mark and glyphs, fills exactly the mark's box.
+  EXPECT_EQ(InkBox(image, first, [](const QColor& c) { return c == kRed; }),
+            first.adjusted(3, 3, -3, -3));
+  EXPECT_EQ(MarkTopRow(image, second), none_across);
+
+  PressKey(form, Qt::Key_Tab);
+  image = GrabWindow(form);
+  EXPECT_EQ(MarkTopRow(image, first), none_across);
+  EXPECT_EQ(MarkLeftColumn(image, first), none_down);
+  EXPECT_EQ(MarkTopRow(image, second), Dotted(51));
+  EXPECT_EQ(MarkLeftColumn(image, second), Dotted(19));
+
+  // Disabled, the focused button loses the focus, and no button shows the mark.
+  other.SetEnabled(false);
+  image = GrabWindow(form);
+  EXPECT_EQ(MarkTopRow(image, first), none_across);
+  EXPECT_EQ(CountPixels(image, second.adjusted(3, 3, -3, -3),
+                        [](const QColor& c) { return c.red() > 2 * c.green() + 40; }),
+            0);
 }
 
 }  // namespace

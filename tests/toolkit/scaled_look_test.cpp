@@ -1,4 +1,4 @@
-// Bevels and frames at a scale factor other than 1 (QT_SCALE_FACTOR, set by
+// Bevels, frames and the focus mark at a scale factor other than 1 (QT_SCALE_FACTOR, set by
 // CTest to 1.5 and 2): every line equally thick on all four sides in whole device pixels, in
 // exact colours, and nothing of a button's face outside its dark edges. Controls stand at odd
 // and even places, which a fractional factor puts on half and whole device pixels.
@@ -23,6 +23,7 @@ namespace toolkit {
 namespace {
 
 using testing::GrabWindow;
+using testing::InkBox;
 using testing::PixelAt;
 using testing::RectInWindow;
 using testing::ShowAndActivate;
@@ -160,6 +161,48 @@ TEST_F(ScaledLookTest, PanelFramesAreEvenOnEverySide) {
     for (int i : {1, 2, 4, 5}) {
       EXPECT_EQ(down[i].length, line) << panel->Name() << " down, run " << i;
     }
+  }
+}
+
+// The mark's top and left lines: dots and gaps alike one line thick, a dot at each corner,
+// nothing between them but the face.
+void ExpectDotted(const std::vector<ColourRun>& runs, double scale, const std::string& where) {
+  ASSERT_GE(runs.size(), 9U) << where << ": " << ::testing::PrintToString(runs);
+  const int line = runs.front().length;
+  EXPECT_LE(std::abs(line - scale), 0.5) << where;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].color, i % 2 == 0 ? kRed : kFace) << where << ", run " << i;
+    EXPECT_EQ(runs[i].length, line) << where << ", run " << i;
+  }
+  EXPECT_EQ(runs.size() % 2, 1U) << where << ": a dot at both ends";
+}
+
+TEST_F(ScaledLookTest, TheFocusMarkIsDottedInWholeDevicePixels) {
+  ASSERT_TRUE(ShowAndActivate(form));
+  ASSERT_NE(Scale(), 1.0) << "run with QT_SCALE_FACTOR set";
+  for (TButton* button : {&odd_button, &even_button}) {
+    button->SetFocus();
+    const QImage image = GrabWindow(form);
+    const QRect rect = RectInWindow(*button);
+    const QRect device(ToDevice(rect.topLeft()), ToDevice(rect.bottomRight() + QPoint(1, 1)));
+    // The mark is the red that lies farthest out; the caption "S" is inside it.
+    const QRect mark = InkBox(image, device, [](const QColor& c) { return c == kRed; });
+    ASSERT_FALSE(mark.isEmpty()) << button->Name();
+    // Inside the bevel of two lines and clear of it, but no farther in than twice that.
+    const int line = static_cast<int>(std::lround(Scale()));
+    for (const int inset : {mark.top() - device.top(), device.bottom() - mark.bottom(),
+                            mark.left() - device.left(), device.right() - mark.right()}) {
+      EXPECT_GT(inset, 2 * line) << button->Name();
+      EXPECT_LE(inset, 4 * line + 1) << button->Name();
+    }
+    ExpectDotted(RunsAlong(image, mark.topLeft(), {1, 0}, mark.width()), Scale(),
+                 button->Name() + " top");
+    ExpectDotted(RunsAlong(image, mark.topLeft(), {0, 1}, mark.height()), Scale(),
+                 button->Name() + " left");
+    ExpectDotted(RunsAlong(image, mark.bottomLeft(), {1, 0}, mark.width()), Scale(),
+                 button->Name() + " bottom");
+    ExpectDotted(RunsAlong(image, mark.topRight(), {0, 1}, mark.height()), Scale(),
+                 button->Name() + " right");
   }
 }
 

@@ -54,6 +54,29 @@ class DevicePixels {
     Fill({box.right() - line_ + 1, box.top(), line_, box.height()}, bottom_right);
   }
 
+  // The same line dotted: squares of its thickness with gaps as wide. The box is narrowed to
+  // an odd number of squares each way, so that every corner has one and the dots alternate
+  // all the way round.
+  void DottedFrame(const QRect& box, const QColor& color) {
+    const auto odd_squares = [this](int length) {
+      const int squares = std::max(1, length / line_);
+      return (squares % 2 == 0 ? squares - 1 : squares) * line_;
+    };
+    const int width = odd_squares(box.width());
+    const int height = odd_squares(box.height());
+    const QRect ring(box.left() + (box.width() - width) / 2,
+                     box.top() + (box.height() - height) / 2, width, height);
+    const int step = 2 * line_;
+    for (int x = ring.left(); x <= ring.right(); x += step) {
+      Fill({x, ring.top(), line_, line_}, color);
+      Fill({x, ring.bottom() - line_ + 1, line_, line_}, color);
+    }
+    for (int y = ring.top(); y <= ring.bottom(); y += step) {
+      Fill({ring.left(), y, line_, line_}, color);
+      Fill({ring.right() - line_ + 1, y, line_, line_}, color);
+    }
+  }
+
  private:
   QPainter& painter_;
   QRect rect_;
@@ -83,6 +106,13 @@ void DrawPlainBevel(const QStyleOption& option, QPainter& painter) {
   DrawBevel(painter, option.rect, option.palette, down, hovered);
 }
 
+// The keyboard focus on a button: a dotted line in the caption's colour inside the bevel,
+// one line clear of it, around the caption.
+void DrawFocusMark(const QStyleOption& option, QPainter& painter) {
+  DevicePixels device(painter, option.rect);
+  device.DottedFrame(device.Inset(3), option.palette.color(QPalette::ButtonText));
+}
+
 // A group box's frame: a dark line with a light one a pixel below and to the right of it,
 // so that it looks cut into the panel.
 void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palette) {
@@ -97,8 +127,8 @@ void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palet
 
 // Fusion, except that a group box is a plain thin frame with no fill of its own (Fusion
 // darkens the interior a little, so a white panel would not be white), buttons have a plain
-// bevel, and mnemonic underlines always show. Bevels and frames are drawn in whole device
-// pixels, so that they are even at any scale factor.
+// bevel and a dotted focus mark, and mnemonic underlines always show. Bevels and frames are drawn
+// in whole device pixels, so that they are even at any scale factor.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -110,6 +140,24 @@ class ProgramStyle : public QProxyStyle {
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || button == nullptr) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    // Fusion's button, except for the focus: Fusion marks it only after a key has moved it,
+    // in a colour of its own; here the focused button always shows it.
+    proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+    QStyleOptionButton label = *button;
+    label.rect = proxy()->subElementRect(SE_PushButtonContents, button, widget);
+    proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+    if ((button->state & State_HasFocus) != 0 && (button->state & State_Enabled) != 0) {
+      DrawFocusMark(*button, *painter);
+    }
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
