@@ -1,17 +1,21 @@
 // Colours on screen: backgrounds exact to the pixel, text in its named colour, the program's
-// palette in force under a dark desktop theme, the greyed look of disabled controls and the focus
-// mark of buttons.
+// palette in force under a dark desktop theme, the greyed look of disabled controls, the focus
+// mark of buttons and scroll bars that stand out.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "toolkit/button.h"
 #include "toolkit/color.h"
@@ -291,6 +295,56 @@ TEST_F(LookTest, TheFocusedButtonShowsADottedMarkAroundItsCaptionThatMovesWithTh
   EXPECT_EQ(CountPixels(image, second.adjusted(3, 3, -3, -3),
                         [](const QColor& c) { return c.red() > 2 * c.green() + 40; }),
             0);
+}
+
+int Grey(const QColor& c) {
+  return qGray(c.rgb());
+}
+
+// A window smaller than its controls scrolls, and its scroll bars stand out as a desktop's
+// ordinary ones do: a raised handle clearly lighter or darker than its groove, edged with a
+// dark line, and a dark arrow in a button at each end.
+TEST_F(LookTest, ScrollBarsShowARaisedHandleThatStandsOutFromItsGrooveAndArrowsAtBothEnds) {
+  TLabel& far = form.Add<TLabel>("far");
+  far.SetBounds(1590, 1190, 10, 10);
+  ASSERT_TRUE(ShowAndActivate(form));
+  auto* area = form.Widget()->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  form.Widget()->resize(400, 300);
+  ASSERT_TRUE(QTest::qWaitFor([area] {
+    return area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible();
+  }));
+  const QImage image = GrabWindow(form);
+  for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+    ASSERT_EQ(bar->value(), 0);
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    const QRect rect(bar->mapTo(bar->window(), QPoint(0, 0)), bar->size());
+    const int thickness = vertical ? rect.width() : rect.height();
+    // The bar's middle line from its start to its end.
+    std::vector<QColor> line;
+    const QPoint middle = rect.center();
+    for (int i = 0; i < (vertical ? rect.height() : rect.width()); ++i) {
+      line.push_back(PixelAt(image, vertical ? QPoint(middle.x(), rect.top() + i)
+                                             : QPoint(rect.left() + i, middle.y())));
+    }
+    const char* name = vertical ? "vertical" : "horizontal";
+    // At value 0 the handle starts where the first arrow button ends.
+    const QColor handle = line[thickness + 8];
+    const QColor groove = line[line.size() * 3 / 4];
+    EXPECT_GE(std::abs(Grey(handle) - Grey(groove)), 32)
+        << name << ": handle " << Grey(handle) << ", groove " << Grey(groove);
+    int darkest_edge = 255;
+    for (std::size_t i = thickness + 8; i < line.size() * 3 / 4; ++i) {
+      darkest_edge = std::min(darkest_edge, Grey(line[i]));
+    }
+    EXPECT_LE(darkest_edge, 110) << name;
+    const auto dark = [](const QColor& c) { return qGray(c.rgb()) < 64; };
+    const QRect first_button(rect.topLeft(), QSize(thickness, thickness));
+    const QRect last_button(rect.bottomRight() - QPoint(thickness - 1, thickness - 1),
+                            QSize(thickness, thickness));
+    EXPECT_GE(CountPixels(image, first_button, dark), 8) << name;
+    EXPECT_GE(CountPixels(image, last_button, dark), 8) << name;
+  }
 }
 
 }  // namespace

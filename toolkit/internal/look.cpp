@@ -77,6 +77,26 @@ class DevicePixels {
     }
   }
 
+  // A solid triangle pointing up, down, left or right, four lines from base to tip, centred
+  // in the box.
+  void Arrow(const QRect& box, Qt::ArrowType direction, const QColor& color) {
+    constexpr int kRows = 4;
+    const bool vertical = direction == Qt::UpArrow || direction == Qt::DownArrow;
+    const QPoint centre = box.center();
+    for (int row = 0; row < kRows; ++row) {
+      // Row 0 is the tip.
+      const int half = row * line_;
+      const int depth = (direction == Qt::UpArrow || direction == Qt::LeftArrow)
+                            ? row - kRows / 2
+                            : kRows / 2 - 1 - row;
+      if (vertical) {
+        Fill({centre.x() - half, centre.y() + depth * line_, 2 * half + line_, line_}, color);
+      } else {
+        Fill({centre.x() + depth * line_, centre.y() - half, line_, 2 * half + line_}, color);
+      }
+    }
+  }
+
  private:
   QPainter& painter_;
   QRect rect_;
@@ -125,10 +145,58 @@ void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palet
   device.Frame(outer.adjusted(line, line, 0, 0), light, light);
 }
 
+// The groove of a scroll bar: darker than the raised handle and arrow buttons in it, so that
+// the handle stands out as on a desktop's ordinary scroll bars; the part pressed to page
+// darker still.
+const QColor kGroove{200, 200, 200};
+const QColor kGroovePressed{160, 160, 160};
+
+void DrawScrollBar(const QStyle& style, const QStyleOptionSlider& bar, QPainter& painter,
+                   const QWidget* widget) {
+  const auto rect = [&](QStyle::SubControl part) {
+    return style.subControlRect(QStyle::CC_ScrollBar, &bar, part, widget);
+  };
+  const auto pressed = [&bar](QStyle::SubControl part) {
+    return (bar.activeSubControls & part) != 0 && (bar.state & QStyle::State_Sunken) != 0;
+  };
+  const bool enabled = (bar.state & QStyle::State_Enabled) != 0;
+  {
+    DevicePixels groove(painter, rect(QStyle::SC_ScrollBarGroove));
+    groove.Fill(groove.Inset(0), kGroove);
+  }
+  for (const QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage}) {
+    if (pressed(page)) {
+      DevicePixels device(painter, rect(page));
+      device.Fill(device.Inset(0), kGroovePressed);
+    }
+  }
+  if (enabled && bar.maximum > bar.minimum) {
+    DrawBevel(painter, rect(QStyle::SC_ScrollBarSlider), bar.palette, false, false);
+  }
+  const bool horizontal = bar.orientation == Qt::Horizontal;
+  const struct {
+    QStyle::SubControl part;
+    Qt::ArrowType direction;
+  } buttons[] = {{QStyle::SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
+                 {QStyle::SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow}};
+  for (const auto& button : buttons) {
+    const QRect box = rect(button.part);
+    const bool down = pressed(button.part);
+    DrawBevel(painter, box, bar.palette, down, false);
+    DevicePixels device(painter, box);
+    // A pressed button's arrow moves with its face, a line down and to the right.
+    const int shift = down ? device.Line() : 0;
+    device.Arrow(
+        device.Inset(0).translated(shift, shift), button.direction,
+        enabled ? bar.palette.color(QPalette::Active, QPalette::ButtonText) : kDisabledText);
+  }
+}
+
 // Fusion, except that a group box is a plain thin frame with no fill of its own (Fusion
 // darkens the interior a little, so a white panel would not be white), buttons have a plain
-// bevel and a dotted focus mark, and mnemonic underlines always show. Bevels and frames are drawn
-// in whole device pixels, so that they are even at any scale factor.
+// bevel and a dotted focus mark, scroll bars are raised handles and arrow buttons in a darker
+// groove, and mnemonic underlines always show. Bevels and frames are drawn in whole device
+// pixels, so that they are even at any scale factor.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -162,6 +230,11 @@ class ProgramStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        control == CC_ScrollBar && bar != nullptr) {
+      DrawScrollBar(*proxy(), *bar, *painter, widget);
+      return;
+    }
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || box == nullptr) {
       QProxyStyle::drawComplexControl(control, option, painter, widget);
