@@ -20,7 +20,7 @@ TGroupBox::TGroupBox(TWinControl& parent, std::string name)
 
 void TGroupBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<internal::GroupBoxWidget*>(Widget())->setTitle(internal::ToQString(caption));
+  static_cast<internal::GroupBoxWidget*>(Widget())->SetCaption(internal::ToQString(caption));
 }
 
 void TGroupBox::FontChanged() {
