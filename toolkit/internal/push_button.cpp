@@ -23,11 +23,16 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
 // already queued as it reads the release before it; otherwise the pair looks like a release
 // and a new press, told apart only by their common time stamp. Some servers send the repeated
 // presses without releases in between.
+//
+// While a screen reader listens to keys, Qt holds each key event back, asks the screen reader,
+// and then delivers a copy that keeps the repeat mark but has no time stamp (0). Between such
+// copies equal time stamps say nothing, so only events that carry a time stamp are compared;
+// a copy counts as a repeat when Qt marked it or when its key is still held.
 bool PushButton::IsRepeat(const QKeyEvent& event) const {
   if (event.isAutoRepeat() || held_keys_.contains(event.key())) {
     return true;
   }
-  return event.nativeScanCode() != 0 && event.key() == released_key_ &&
+  return event.timestamp() != 0 && event.nativeScanCode() != 0 && event.key() == released_key_ &&
          event.timestamp() == released_at_;
 }
 
