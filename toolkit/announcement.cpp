@@ -1,0 +1,35 @@
+#include "toolkit/announcement.h"
+
+#include <QWidget>
+
+#include "toolkit/control.h"
+#include "toolkit/internal/announcement_bar.h"
+#include "toolkit/internal/convert.h"
+
+namespace toolkit {
+
+namespace {
+std::function<void(const std::string&)>& Sink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+}  // namespace
+
+void Announce(const TControl& source, const std::string& text) {
+  if (Sink()) {
+    Sink()(text);
+    return;
+  }
+  if (QWidget* widget = source.Widget()) {
+    internal::AnnouncementBar::Of(*widget->window()).Tell(internal::ToQString(text));
+  }
+}
+
+std::function<void(const std::string&)> SetAnnouncementSink(
+    std::function<void(const std::string&)> sink) {
+  std::function<void(const std::string&)> previous = std::move(Sink());
+  Sink() = std::move(sink);
+  return previous;
+}
+
+}  // namespace toolkit
