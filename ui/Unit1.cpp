@@ -1,9 +1,11 @@
 #include "ui/Unit1.h"
 
 #include <string>
+#include <vector>
 
 #include "scoring/contest_kind.h"
 #include "scoring/numbering.h"
+#include "toolkit/announcement.h"
 #include "toolkit/button.h"
 #include "toolkit/color.h"
 #include "toolkit/int_to_str.h"
@@ -98,13 +100,16 @@ toolkit::TTimer& TForm1::Timer(const std::string& name) const {
 }
 
 void TForm1::OnStart() {
+  std::vector<std::string> names;
   for (int team = 1; team <= scoring::kTeamCount; ++team) {
     const std::size_t index = scoring::TTeam(team).Index();
     TTeamPanel& panel = teams_[index];
     panel.box->SetCaption(name_fields_[index]->Text());
     NameForScreenReaders(panel);
+    names.push_back(panel.spoken_name);
   }
   sheet_.Reset();
+  toolkit::Announce(*this, StartNews(names));
 }
 
 void TForm1::OnScore(int team, int contest, int button) {
@@ -113,7 +118,10 @@ void TForm1::OnScore(int team, int contest, int button) {
   const auto& kind = scoring::ContestKind(c);
   const std::int32_t score =
       sheet_.AddToContest(t, c, kind.buttons[static_cast<std::size_t>(button - 1)].delta);
-  teams_[t.Index()].Contest(contest).field->SetTextFitted(toolkit::IntToStr(score));
+  TTeamPanel& panel = teams_[t.Index()];
+  TContestControls& row = panel.Contest(contest);
+  row.field->SetTextFitted(toolkit::IntToStr(score));
+  toolkit::Announce(*this, ScoreNews(panel.spoken_name, row.title->Caption(), score));
 }
 
 void TForm1::OnOk(int team, int contest) {
@@ -127,15 +135,19 @@ void TForm1::OnOk(int team, int contest) {
   for (toolkit::TButton* button : row.scoring) {
     button->SetEnabled(false);
   }
+  toolkit::Announce(*this, CommitNews(panel.spoken_name, total));
 }
 
 void TForm1::OnResult() {
+  std::vector<std::string> leaders;
   for (scoring::TTeam team : sheet_.Leaders()) {
     TTeamPanel& panel = teams_[team.Index()];
     panel.total->SetColor(toolkit::clRed);
     panel.box->SetColor(toolkit::clWhite);
     panel.total->SetAccessibleDescription(std::string(kLeaderDescription));
+    leaders.push_back(panel.spoken_name);
   }
+  toolkit::Announce(*this, LeadersNews(leaders));
 }
 
 gauges::TCountdownGauge& TForm1::Gauge(int number) {

@@ -5,8 +5,8 @@
 // gauge_table). Every button and timer is bound to the member named after it (btn1Click,
 // Button212Click, tmr1Timer...); those members are listed once, in handler_list.def, and each
 // only calls the generic handler of its kind. A handler calls one operation of the score sheet
-// or of a gauge and writes the result into the window; the window never reads a number back
-// from a field.
+// or of a gauge, writes the result into the window and announces it to a screen reader; the
+// window never reads a number back from a field.
 #pragma once
 
 #include <array>

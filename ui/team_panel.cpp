@@ -73,7 +73,8 @@ TTeamPanel BuildTeamPanel(toolkit::TWinControl& window, const TTeamPanelPlace& p
 }
 
 void NameForScreenReaders(TTeamPanel& panel) {
-  const std::string team = PlainCaption(panel.box->Caption());
+  panel.spoken_name = SpokenTeamName(panel.box->Caption());
+  const std::string& team = panel.spoken_name;
   panel.total->SetAccessibleName(team + ", " + panel.total_caption->Caption());
   for (TContestControls& contest : panel.contests) {
     const std::string row = team + ", " + contest.title->Caption();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "toolkit/button.h"
@@ -26,6 +27,8 @@ struct TTeamPanel {
   toolkit::TLabel* total_caption = nullptr;
   toolkit::TEdit* total = nullptr;
   std::array<TContestControls, 4> contests;
+  // The team's name as screen readers are told it, from the caption (see SpokenTeamName).
+  std::string spoken_name;
 
   TContestControls& Contest(int contest) {
     return contests.at(static_cast<std::size_t>(contest - 1));
@@ -40,7 +43,7 @@ TTeamPanel BuildTeamPanel(toolkit::TWinControl& window, const TTeamPanelPlace& p
                           const TButtonBinder& bind);
 
 // Names the panel's fields and buttons for screen readers after the panel's current caption,
-// e.g. "Команда №2, 1. Кто быстрее, +5 балл".
+// e.g. "Команда №2, 1. Кто быстрее, +5 балл", and keeps the name for the panel's news.
 void NameForScreenReaders(TTeamPanel& panel);
 
 }  // namespace ui

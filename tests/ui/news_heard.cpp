@@ -1,0 +1,15 @@
+#include "news_heard.h"
+
+#include "toolkit/announcement.h"
+
+namespace testing_support {
+
+NewsHeard::NewsHeard()
+    : previous_(toolkit::SetAnnouncementSink(
+          [this](const std::string& text) { news_.push_back(text); })) {}
+
+NewsHeard::~NewsHeard() {
+  toolkit::SetAnnouncementSink(previous_);
+}
+
+}  // namespace testing_support
