@@ -1,6 +1,9 @@
 // TCountdownGauge, a timed scale of 30 steps: started and stopped by hand, beeping at the start
 // and at the end of a run, its marker moving 4 pixels to the right at each step.
 //
+// A screen reader is told when the gauge starts, stops and runs out of time, wherever the focus
+// is; not at each step.
+//
 // The gauge works on controls and timers that the window made and owns: it neither sets the
 // timers' intervals nor binds the buttons and timers to their handlers; the window does both and
 // calls Start, Step, Expire and Stop from them. The marker's rest is where it stands when the
@@ -8,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/button.h"
 #include "toolkit/label.h"
@@ -28,7 +32,7 @@ class TCountdownGauge {
     toolkit::TLabel& marker;
   };
 
-  // The title ("30 секунд") names the gauge's buttons for screen readers.
+  // The title ("30 секунд") names the gauge's buttons for screen readers and its news.
   TCountdownGauge(const std::string& title, TParts parts);
 
   // Beeps and starts both timers. On a running gauge the timers go on untouched, so the run
@@ -45,8 +49,11 @@ class TCountdownGauge {
 
  private:
   void Halt();
+  // Tells a screen reader of the run, whatever has the focus: "30 секунд: время вышло".
+  void Announce(std::string_view news) const;
 
   TParts parts_;
+  std::string title_;
   int rest_left_;
 };
 

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "news_heard.h"
 #include "toolkit/sound.h"
 #include "window_fixture.h"
 
 namespace {
 
+using testing_support::NewsHeard;
 using testing_support::WindowTest;
 using Handler = void (ui::TForm1::*)();
 
@@ -99,6 +101,7 @@ class Gauges : public WindowTest {
   }
 
   int beeps_ = 0;
+  NewsHeard news_;
 
  private:
   std::function<void()> previous_sink_;
@@ -222,6 +225,28 @@ TEST_F(Gauges, RunAfterStopOrExpireIsAFreshRunOfThirtySteps) {
     EXPECT_EQ(Marker(kGauge3), 1005);
     Call(kGauge3.expire);
     ExpectIdle(kGauge3);
+  }
+}
+
+// A screen reader hears a gauge start, stop and run out of time, whatever has the focus, and
+// nothing at its steps.
+TEST_F(Gauges, TellTheirStartStopAndTimeUpButNotTheirSteps) {
+  for (const GaugeCase* gauge : kAllGauges) {
+    SCOPED_TRACE(gauge->title);
+    news_.Clear();
+    Call(gauge->start);
+    Call(gauge->step, 3);
+    Call(gauge->start);
+    Call(gauge->stop);
+    Call(gauge->start);
+    Button("Button111").SetFocus();
+    Call(gauge->step, 29);
+    Call(gauge->expire);
+    EXPECT_EQ(FocusedName(), "Button111");
+    EXPECT_EQ(news_.All(),
+              (std::vector<std::string>{gauge->title + ": старт", gauge->title + ": уже идёт",
+                                        gauge->title + ": стоп", gauge->title + ": старт",
+                                        gauge->title + ": время вышло"}));
   }
 }
 
