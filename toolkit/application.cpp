@@ -1,15 +1,16 @@
 #include "toolkit/application.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "toolkit/internal/ending.h"
 #include "toolkit/internal/look.h"
+#include "toolkit/internal/platform_theme.h"
+#include "toolkit/internal/qt_messages.h"
 
 namespace toolkit {
 
@@ -21,30 +22,10 @@ std::string program_name;
 // Qt keeps argc and argv for the application's lifetime: only the program's own name.
 int qt_argc = 1;
 char* qt_argv[2] = {nullptr, nullptr};
-std::unique_ptr<QApplication> qt_application;
-bool starting_platform = false;
-
-void ReportNoDisplayAndExit() {
-  std::fprintf(stderr, "%s: нет доступного дисплея (DISPLAY или WAYLAND_DISPLAY)\n",
-               program_name.c_str());
-  std::fflush(stderr);
-  _exit(1);
-}
-
-// Qt's warnings are not the program's business: it writes nothing in normal use. Without a
-// display Qt's platform plugin gives up with a fatal message and a core dump; the program
-// says so in one line instead.
-void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtFatalMsg) {
-    return;
-  }
-  if (starting_platform) {
-    ReportNoDisplayAndExit();
-  }
-  std::fprintf(stderr, "%s: %s\n", program_name.c_str(), message.toLocal8Bit().constData());
-  std::fflush(stderr);
-  std::abort();
-}
+// Deleted by Run, never by a static destructor: the platform plugins end the program with
+// exit() when the display is gone, and a QApplication destroyed there under live windows
+// crashed.
+QApplication* qt_application = nullptr;
 
 std::string BaseName(const char* path) {
   const std::string full = path != nullptr ? path : "";
@@ -57,32 +38,49 @@ std::string BaseName(const char* path) {
 void TApplication::Initialize(int argc, char** argv) {
   program_name = BaseName(argc > 0 ? argv[0] : nullptr);
   qt_argv[0] = program_name.data();
-  qInstallMessageHandler(HandleQtMessage);
+  internal::SetProgramName(program_name);
+  internal::EndUncaughtOutOfMemory();
+  internal::InstallQtMessageHandler();
   // Qt's own event dispatcher waits with nanosecond time-outs; the GLib one rounds each wait
   // to whole milliseconds, which makes every gauge tick a millisecond or more late.
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
     qputenv("QT_NO_GLIB", "1");
   }
+  internal::ChooseBuiltInPlatformTheme();
   // Reading fontconfig's configuration is the largest single piece of start-up and needs
   // nothing of Qt's, so it runs on the second core while Qt connects to the display. FcInit
   // takes no lock: a second caller before the first is done would read it all again, so the
-  // set-up is awaited before anything measures or draws text.
-  std::thread font_setup([] { FcInit(); });
-  starting_platform = true;
-  qt_application = std::make_unique<QApplication>(qt_argc, qt_argv);
-  starting_platform = false;
-  font_setup.join();
+  // set-up is awaited before anything measures or draws text. Without a thread to spare it
+  // is read here, after the platform.
+  std::thread font_setup;
+  try {
+    font_setup = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
+  // The platform plugins' libraries write their own complaints straight to standard error;
+  // the program's one line says what failed instead.
+  internal::SilenceStandardError();
+  internal::BeginPlatformStart();
+  qt_application = new QApplication(qt_argc, qt_argv);
+  internal::EndPlatformStart();
+  internal::RestoreStandardError();
+  if (font_setup.joinable()) {
+    font_setup.join();
+  } else {
+    FcInit();
+  }
   internal::EnsureProgramLook();
 }
 
 int TApplication::Run() {
   int code = 0;
-  if (!forms_.empty() && qt_application) {
+  if (!forms_.empty() && qt_application != nullptr) {
     forms_.front()->Show();
     code = QApplication::exec();
   }
   Terminate();
-  qt_application.reset();
+  delete qt_application;
+  qt_application = nullptr;
   return code;
 }
 

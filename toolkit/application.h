@@ -2,7 +2,9 @@
 //
 // The program passes no command line to Qt, so Qt's own options have no effect; Qt's
 // environment variables (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR) stay in
-// force. Without a display the program exits with a one-line message and a non-zero code.
+// force, but for QT_QPA_PLATFORMTHEME, which loads no theme plugin (the program draws its own
+// look). When it cannot start on a display, loses its display or runs out of memory, it ends
+// with one line that names the cause and exit code 1.
 #pragma once
 
 #include <memory>

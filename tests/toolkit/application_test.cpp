@@ -1,10 +1,13 @@
 // The application object, seen from outside: a program built on it (app_probe) started with
 // chosen environments and command lines. It ignores Qt's command-line options, writes nothing
-// in normal use, shows its first form and ends with 0 when that is closed, and without a
-// display says so in one line and ends with an error, not a crash.
+// in normal use, shows its first form and ends with 0 when that is closed; when it cannot start
+// on a display or runs out of memory it says why in one line and ends with 1, not a crash; and
+// it loads no platform theme plugin, whatever the desktop or the environment asks for.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -12,6 +15,8 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,11 +58,15 @@ Outcome RunProbe(const QProcessEnvironment& environment, const QStringList& argu
   return outcome;
 }
 
+// No display, no desktop, and a runtime folder of the test's own, where no compositor listens.
 QProcessEnvironment WithoutDisplay() {
+  static const QTemporaryDir runtime;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                           "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"}) {
     env.remove(QString::fromLatin1(name));
   }
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   return env;
 }
 
@@ -67,34 +76,135 @@ QProcessEnvironment Offscreen() {
   return env;
 }
 
-struct NoDisplayCase {
+// A variable and its value; a null value removes it.
+using Setting = std::pair<const char*, const char*>;
+
+QProcessEnvironment With(QProcessEnvironment env, const std::vector<Setting>& settings) {
+  for (const auto& [name, value] : settings) {
+    if (value == nullptr) {
+      env.remove(QString::fromLatin1(name));
+    } else {
+      env.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    }
+  }
+  return env;
+}
+
+struct StartFailureCase {
   const char* name;
-  const char* display;  // nullptr: not set at all
+  std::vector<Setting> settings;  // over an environment without any display
+  const char* line;               // what the probe says, after its name
 };
 
-void PrintTo(const NoDisplayCase& c, std::ostream* out) {
+void PrintTo(const StartFailureCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
+class StartFailureTest : public ::testing::TestWithParam<StartFailureCase> {};
 
-TEST_P(NoDisplayTest, SaysSoInOneLineAndExitsWithAnErrorCode) {
-  QProcessEnvironment env = WithoutDisplay();
-  if (GetParam().display != nullptr) {
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(GetParam().display));
-  }
-  const Outcome outcome = RunProbe(env);
+TEST_P(StartFailureTest, NamesWhatIsMissingInOneLineAndExitsWithOne) {
+  const Outcome outcome = RunProbe(With(WithoutDisplay(), GetParam().settings));
   EXPECT_EQ(outcome.status, QProcess::NormalExit);  // no crash, no core dump
-  EXPECT_NE(outcome.code, 0);
+  EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err,
-            "toolkit_app_probe: нет доступного дисплея (DISPLAY или WAYLAND_DISPLAY)\n");
+  EXPECT_EQ(outcome.err, std::string("toolkit_app_probe: ") + GetParam().line + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
-                         ::testing::Values(NoDisplayCase{"NotSet", nullptr},
-                                           NoDisplayCase{"Unreachable", ":99999"}),
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, StartFailureTest,
+    ::testing::Values(
+        StartFailureCase{"NoDisplayAtAll",
+                         {},
+                         "нет доступного дисплея: не задан ни DISPLAY, ни WAYLAND_DISPLAY"},
+        StartFailureCase{"UnreachableX11Display",
+                         {{"DISPLAY", ":99999"}},
+                         "нет доступного дисплея: X-сервер «:99999» не отвечает"},
+        StartFailureCase{"PluginThatIsNotInstalled",
+                         {{"QT_QPA_PLATFORM", "nosuch"}},
+                         "нет модуля платформы Qt «nosuch»"},
+        StartFailureCase{"PluginNotInstalledThenNoX11Display",
+                         {{"QT_QPA_PLATFORM", "nosuch;xcb"}},
+                         "нет модуля платформы Qt «nosuch»; нет доступного дисплея: не задан ни "
+                         "DISPLAY, ни WAYLAND_DISPLAY"},
+        StartFailureCase{"WaylandWithoutCompositor",
+                         {{"QT_QPA_PLATFORM", "wayland"}},
+                         "нет доступного дисплея: композитор Wayland «wayland-0» не отвечает"},
+        StartFailureCase{"NamedWaylandDisplayWithoutCompositor",
+                         {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "quiz-none"}},
+                         "нет доступного дисплея: композитор Wayland «quiz-none» не отвечает"},
+        StartFailureCase{"WaylandWithoutRuntimeFolder",
+                         {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", nullptr}},
+                         "нет доступного дисплея: XDG_RUNTIME_DIR не задан (для Wayland)"},
+        StartFailureCase{"WaylandSessionWithoutAnyDisplay",
+                         {{"XDG_SESSION_TYPE", "wayland"}},
+                         "нет доступного дисплея: композитор Wayland «wayland-0» не отвечает, "
+                         "DISPLAY не задан"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MemoryCase {
+  const char* name;
+  const char* how;  // PROBE_EXHAUST
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OutOfMemoryTest : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(OutOfMemoryTest, EndsWithOneLineNamingItNotAnAbort) {
+  QProcessEnvironment env = Offscreen();
+  env.insert(QStringLiteral("PROBE_EXHAUST"), QString::fromLatin1(GetParam().how));
+  const Outcome outcome = RunProbe(env);
+  EXPECT_EQ(outcome.status, QProcess::NormalExit);
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.err, "toolkit_app_probe: недостаточно памяти\n");
+  EXPECT_EQ(outcome.report.count("first_visible"), 0U) << "the probe went on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Allocations, OutOfMemoryTest,
+                         ::testing::Values(MemoryCase{"AnAllocationNobodyCatches", "new"},
+                                           MemoryCase{"AnImageQtCannotMake", "image"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ThemeCase {
+  const char* name;
+  std::vector<Setting> settings;
+};
+
+void PrintTo(const ThemeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ThemePluginTest : public ::testing::TestWithParam<ThemeCase> {};
+
+// GNOME's theme plugin starts GTK, which needs the real display: only where there is one.
+TEST_P(ThemePluginTest, NoneIsLoadedWhateverAsksForOne) {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  if (display.isEmpty()) {
+    GTEST_SKIP() << "needs an X display (the suite runs again on Xvfb)";
+  }
+  const QString gtk =
+      QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so");
+  if (!QFile::exists(gtk)) {
+    GTEST_SKIP() << "qt6-gtk-platformtheme is not installed, so nothing could load it";
+  }
+  QProcessEnvironment env = With(WithoutDisplay(), GetParam().settings);
+  env.insert(QStringLiteral("DISPLAY"), display);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  Outcome outcome = RunProbe(env);
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.report["first_visible"], "1");
+  EXPECT_EQ(outcome.report["theme_plugins"], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ThemePluginTest,
+    ::testing::Values(ThemeCase{"AskedForByName", {{"QT_QPA_PLATFORMTHEME", "gtk3"}}},
+                      ThemeCase{"ChosenByQtForGnome", {{"XDG_CURRENT_DESKTOP", "GNOME"}}},
+                      ThemeCase{"ChosenByQtForXfce", {{"XDG_CURRENT_DESKTOP", "XFCE"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Application, RunShowsTheFirstFormAndReturnsZeroOnceItIsClosedWritingNothing) {
   Outcome outcome = RunProbe(Offscreen());

@@ -1,0 +1,98 @@
+#include "toolkit/internal/ending.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+namespace toolkit::internal {
+namespace {
+
+// Set before anything can fail, so that the line needs no memory of its own.
+char program_name[256] = "";
+int standard_error = STDERR_FILENO;
+std::terminate_handler previous_terminate = nullptr;
+
+void WriteAll(int fd, const char* text, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, text, size);
+    if (written <= 0) {
+      return;
+    }
+    text += written;
+    size -= static_cast<size_t>(written);
+  }
+}
+
+void OnTerminate() {
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      EndWith(kOutOfMemory);
+    } catch (...) {
+    }
+  }
+  previous_terminate();
+}
+
+}  // namespace
+
+void SetProgramName(const std::string& name) {
+  const size_t size = std::min(name.size(), sizeof program_name - 1);
+  name.copy(program_name, size);
+  program_name[size] = '\0';
+}
+
+void SilenceStandardError() {
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (null < 0 || saved < 0) {
+    if (null >= 0)
+      close(null);
+    if (saved >= 0)
+      close(saved);
+    return;
+  }
+  standard_error = saved;
+  dup2(null, STDERR_FILENO);
+  close(null);
+}
+
+void RestoreStandardError() {
+  if (standard_error == STDERR_FILENO) {
+    return;
+  }
+  dup2(standard_error, STDERR_FILENO);
+  close(standard_error);
+  standard_error = STDERR_FILENO;
+}
+
+void EndWith(std::string_view reason) {
+  // Put together on the stack, since memory may be what ran out, and written at once, so that
+  // the line stays whole beside another thread's output.
+  char line[1024];
+  size_t size = 0;
+  const auto append = [&line, &size](std::string_view part) {
+    const size_t room = sizeof line - 1 - size;
+    part = part.substr(0, room);
+    part.copy(line + size, part.size());
+    size += part.size();
+  };
+  append(program_name);
+  append(": ");
+  append(reason);
+  line[size++] = '\n';
+  WriteAll(standard_error, line, size);
+  _exit(1);
+}
+
+void EndUncaughtOutOfMemory() {
+  if (previous_terminate == nullptr) {
+    previous_terminate = std::set_terminate(OnTerminate);
+  }
+}
+
+}  // namespace toolkit::internal
