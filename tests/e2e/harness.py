@@ -392,3 +392,97 @@ class Scoreboard:
     def enabled(self, name):
         import pyatspi
         return self.accessible(name).getState().contains(pyatspi.STATE_ENABLED)
+
+
+# -- Wayland -----------------------------------------------------------------------------------
+
+class CompositorUnavailable(Exception):
+    """Weston could not start here; the message says why, for a test to skip with."""
+
+
+class WaylandScoreboard(Scoreboard):
+    """One run of the program on its own Wayland compositor: Debian's weston on its headless
+    back-end, with the pixman renderer so that its screen can be read back (weston's debug
+    screenshooter). There is no input device there: the program is driven through the
+    accessibility interface, and its pixels come from the compositor."""
+
+    SOCKET = "quiz-wayland"
+
+    def _start(self):
+        if shutil.which("weston") is None:
+            raise CompositorUnavailable("weston is not installed")
+        self._tmp = tempfile.mkdtemp(prefix="qs-e2e-wl-")
+        os.chmod(self._tmp, 0o700)
+        env = dict(os.environ)
+        for var in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
+            env.pop(var, None)
+        env.update(XDG_RUNTIME_DIR=self._tmp, HOME=self._tmp)
+        self.weston_log = os.path.join(self._tmp, "weston.log")
+        with open(self.weston_log, "w") as log:
+            self.compositor = subprocess.Popen(
+                ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
+                 f"--socket={self.SOCKET}", "--idle-time=0", "--width=1280", "--height=1024"],
+                env=env, stdout=log, stderr=log, preexec_fn=_die_with_us)
+        self._procs.append(self.compositor)
+        socket = os.path.join(self._tmp, self.SOCKET)
+        try:
+            wait_until(lambda: os.path.exists(socket) or self.compositor.poll() is not None,
+                       what="weston")
+        except Timeout:
+            raise CompositorUnavailable("weston made no socket within 10 s") from None
+        if self.compositor.poll() is not None:
+            with open(self.weston_log) as log:
+                tail = log.read().strip().splitlines()[-3:]
+            raise CompositorUnavailable("weston ended at start: " + " / ".join(tail))
+        env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland")
+        if self.accessibility:
+            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus_address()
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if self.sound:
+            self._start_sound_server(env)
+        else:
+            env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "no-sound-server")
+        env.update(self.extra_env)
+        self.env = env
+        self.stderr_path = os.path.join(self._tmp, "stderr")
+        self._stderr = open(self.stderr_path, "w")
+        self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
+                                    start_new_session=True, preexec_fn=_die_with_us)
+        if self.accessibility:
+            wait_until(self._find_atspi_app, timeout=20, what="the program on the accessibility bus")
+
+    def screenshot(self):
+        """The compositor's whole output as (width, height, bytes of RGB)."""
+        shots = os.path.join(self._tmp, "shots")
+        os.makedirs(shots, exist_ok=True)
+        for old in os.listdir(shots):
+            os.remove(os.path.join(shots, old))
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=shots, check=True,
+                       timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        png = os.path.join(shots, os.listdir(shots)[0])
+        size = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
+                              text=True, check=True).stdout.split()
+        data = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True,
+                              check=True).stdout
+        return int(size[0]), int(size[1]), data
+
+    def top_level(self):
+        """The program's top-level window, as the accessibility bus has it."""
+        return wait_until(lambda: self._atspi_app.childCount > 0
+                          and self._atspi_app.getChildAtIndex(0),
+                          what="the program's window on the accessibility bus")
+
+    def find(self, name):
+        """The first accessible object of the program with this name, depth first."""
+        stack = [self._atspi_app]
+        while stack:
+            acc = stack.pop()
+            if acc is not None and acc.name == name:
+                return acc
+            stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+        raise AssertionError(f"nothing accessible named {name!r}")
+
+    def press(self, acc):
+        action = acc.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))

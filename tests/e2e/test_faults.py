@@ -1,0 +1,69 @@
+"""Faults a host's machine can produce under the running program: its display server goes away.
+The program ends with one line naming the cause and exit code 1, not a crash with a core dump."""
+
+import faulthandler
+import os
+import resource
+import shutil
+import signal
+import tempfile
+import unittest
+
+import harness
+from e2e_case import EXE
+
+
+class DisplayLost(unittest.TestCase):
+    def setUp(self):
+        faulthandler.dump_traceback_later(600, exit=True)
+        self.addCleanup(faulthandler.cancel_dump_traceback_later)
+        if not EXE:
+            self.fail("no program given: pass the path of quiz-scoreboard")
+        # A crash must be able to leave a core where the test looks: in a scratch folder that
+        # is the program's working folder, with no size limit on cores.
+        self.scratch = tempfile.mkdtemp(prefix="qs-faults-")
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        here = os.getcwd()
+        os.chdir(self.scratch)
+        self.addCleanup(os.chdir, here)
+        limits = resource.getrlimit(resource.RLIMIT_CORE)
+        resource.setrlimit(resource.RLIMIT_CORE, (limits[1], limits[1]))
+        self.addCleanup(resource.setrlimit, resource.RLIMIT_CORE, limits)
+        with open("/proc/sys/kernel/core_pattern") as f:
+            pattern = f.read().strip()
+        # Only a plain pattern puts the core in the working folder; otherwise the exit status
+        # alone tells a crash.
+        self.cores_land_here = not pattern.startswith("|") and "/" not in pattern
+
+    def ends_with_one_line(self, board, server, line):
+        server.send_signal(signal.SIGTERM)
+        code = board.app.wait(15)
+        self.assertEqual(code, 1, f"exit status {code} (a negative one is a signal)")
+        self.assertEqual(board.output(), f"{os.path.basename(EXE)}: {line}\n")
+        if self.cores_land_here:
+            self.assertEqual([f for f in os.listdir(self.scratch) if f.startswith("core")], [])
+
+    def test_the_x_server_killed_under_the_program(self):
+        with harness.Scoreboard(EXE, accessibility=False) as board:
+            board.click("Button112")
+            xvfb = board._procs[0]
+            self.ends_with_one_line(board, xvfb, "соединение с дисплеем X11 потеряно")
+
+    def test_the_wayland_compositor_killed_under_the_program(self):
+        board = harness.WaylandScoreboard(EXE)
+        try:
+            board.__enter__()
+        except harness.CompositorUnavailable as reason:
+            board.close()
+            self.skipTest(f"no Wayland compositor here: {reason}")
+        with board:
+            import pyatspi
+            window = board.top_level()
+            harness.wait_until(lambda: window.getState().contains(pyatspi.STATE_SHOWING),
+                               what="the window showing")
+            self.ends_with_one_line(board, board.compositor,
+                                    "соединение с дисплеем Wayland потеряно")
+
+
+if __name__ == "__main__":
+    unittest.main()
