@@ -37,7 +37,7 @@ def one_start(server, watcher, argv, extra):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--runs", type=int, default=20)
     args = parser.parse_args()
     if not os.path.exists(PLUGIN):
         print(f"== desktop theme: skipped, {PLUGIN} is not installed (qt6-gtk-platformtheme)")
