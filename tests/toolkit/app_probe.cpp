@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QProxyStyle>
 #include <QStyle>
@@ -85,7 +86,8 @@ void Report(const toolkit::TForm& first, const toolkit::TForm& second) {
       << "first_visible=" << first.Widget()->isVisible() << "\n"
       << "second_visible=" << second.Widget()->isVisible() << "\n"
       << "title=" << first.Widget()->windowTitle() << "\n"
-      << "theme_plugins=" << ThemePlugins() << "\n";
+      << "theme_plugins=" << ThemePlugins() << "\n"
+      << "icon_theme=" << QIcon::themeName() << "\n";
 }
 
 }  // namespace

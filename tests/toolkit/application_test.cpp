@@ -170,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Allocations, OutOfMemoryTest,
 struct ThemeCase {
   const char* name;
   std::vector<Setting> settings;
+  // The desktop's own icon theme, which its menus keep (as the edits' context menu); null
+  // where no desktop is named.
+  const char* icon_theme;
 };
 
 void PrintTo(const ThemeCase& c, std::ostream* out) {
@@ -179,7 +182,7 @@ void PrintTo(const ThemeCase& c, std::ostream* out) {
 class ThemePluginTest : public ::testing::TestWithParam<ThemeCase> {};
 
 // GNOME's theme plugin starts GTK, which needs the real display: only where there is one.
-TEST_P(ThemePluginTest, NoneIsLoadedWhateverAsksForOne) {
+TEST_P(ThemePluginTest, LoadsNoneWhateverAsksAndKeepsTheDesktopsIcons) {
   const QString display = qEnvironmentVariable("DISPLAY");
   if (display.isEmpty()) {
     GTEST_SKIP() << "needs an X display (the suite runs again on Xvfb)";
@@ -197,13 +200,20 @@ TEST_P(ThemePluginTest, NoneIsLoadedWhateverAsksForOne) {
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.report["first_visible"], "1");
   EXPECT_EQ(outcome.report["theme_plugins"], "");
+  if (GetParam().icon_theme != nullptr) {
+    EXPECT_EQ(outcome.report["icon_theme"], GetParam().icon_theme);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ThemePluginTest,
-    ::testing::Values(ThemeCase{"AskedForByName", {{"QT_QPA_PLATFORMTHEME", "gtk3"}}},
-                      ThemeCase{"ChosenByQtForGnome", {{"XDG_CURRENT_DESKTOP", "GNOME"}}},
-                      ThemeCase{"ChosenByQtForXfce", {{"XDG_CURRENT_DESKTOP", "XFCE"}}}),
+    ::testing::Values(
+        ThemeCase{"AskedForByName", {{"QT_QPA_PLATFORMTHEME", "gtk3"}}, nullptr},
+        ThemeCase{"ChosenByQtForGnome", {{"XDG_CURRENT_DESKTOP", "GNOME"}}, "Adwaita"},
+        ThemeCase{"ChosenByQtForXfce", {{"XDG_CURRENT_DESKTOP", "XFCE"}}, "Adwaita"},
+        ThemeCase{"AskedForByNameOnGnome",
+                  {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"XDG_CURRENT_DESKTOP", "GNOME"}},
+                  "Adwaita"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Application, RunShowsTheFirstFormAndReturnsZeroOnceItIsClosedWritingNothing) {
