@@ -404,9 +404,16 @@ class WaylandScoreboard(Scoreboard):
     """One run of the program on its own Wayland compositor: Debian's weston on its headless
     back-end, with the pixman renderer so that its screen can be read back (weston's debug
     screenshooter). There is no input device there: the program is driven through the
-    accessibility interface, and its pixels come from the compositor."""
+    accessibility interface, and its pixels come from the compositor. With backend="x11"
+    weston runs in a window of a private Xvfb instead, whose mouse is weston's: that is how a
+    test reaches the window's own close button."""
 
     SOCKET = "quiz-wayland"
+
+    def __init__(self, exe, backend="headless", **kwargs):
+        super().__init__(exe, **kwargs)
+        self.backend = backend
+        self.x_display = None
 
     def _start(self):
         if shutil.which("weston") is None:
@@ -418,11 +425,16 @@ class WaylandScoreboard(Scoreboard):
             env.pop(var, None)
         env.update(XDG_RUNTIME_DIR=self._tmp, HOME=self._tmp)
         self.weston_log = os.path.join(self._tmp, "weston.log")
+        weston_env = dict(env)
+        if self.backend == "x11":
+            xvfb, self.x_display = _start_xvfb("1400x1100")
+            self._procs.append(xvfb)
+            weston_env["DISPLAY"] = self.x_display
         with open(self.weston_log, "w") as log:
             self.compositor = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
+                ["weston", f"--backend={self.backend}-backend.so", "--use-pixman", "--debug",
                  f"--socket={self.SOCKET}", "--idle-time=0", "--width=1280", "--height=1024"],
-                env=env, stdout=log, stderr=log, preexec_fn=_die_with_us)
+                env=weston_env, stdout=log, stderr=log, preexec_fn=_die_with_us)
         self._procs.append(self.compositor)
         socket = os.path.join(self._tmp, self.SOCKET)
         try:
@@ -481,6 +493,27 @@ class WaylandScoreboard(Scoreboard):
                 return acc
             stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
         raise AssertionError(f"nothing accessible named {name!r}")
+
+    def close_by_its_button(self, timeout=10):
+        """Clicks the close button of the window's title bar (drawn by Qt, at the right end of
+        the bar above the money-green client area) through weston's X11 window, and gives the
+        program's exit code."""
+        env = dict(self.env, DISPLAY=self.x_display)
+        width = 1400
+        green = bytes((192, 220, 192))
+
+        def client_area():
+            shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                  env=env, capture_output=True, check=True, timeout=30).stdout
+            return [(i // 3 % width, i // 3 // width) for i in range(0, len(shot), 12)
+                    if shot[i:i + 3] == green]
+
+        points = wait_until(client_area, timeout=20, what="the window on weston's screen")
+        right = max(x for x, _ in points)
+        top = min(y for _, y in points)
+        subprocess.run(["xdotool", "mousemove", str(right - 11), str(top - 16), "click", "1"],
+                       env=env, check=True, timeout=10)
+        return self.app.wait(timeout)
 
     def press(self, acc):
         action = acc.queryAction()

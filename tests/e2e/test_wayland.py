@@ -1,8 +1,10 @@
 """The program on a Wayland compositor (weston, headless): it starts natively, draws, shows its
 named controls to a screen reader, and its gauge beeps through the sound server. Weston's headless
-back-end has no input device, so the program is driven through the accessibility interface."""
+back-end has no input device, so the program is driven through the accessibility interface; the
+close button is clicked on weston's X11 back-end."""
 
 import faulthandler
+import time
 import unittest
 
 import harness
@@ -10,19 +12,28 @@ from e2e_case import EXE
 from layout import MONEY_GREEN
 
 
-class OnWayland(unittest.TestCase):
+class WaylandCase(unittest.TestCase):
+    """Each test gets a freshly started program on its own weston."""
+
+    backend = "headless"
+    sound = False
+
     def setUp(self):
         faulthandler.dump_traceback_later(600, exit=True)
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
         if not EXE:
             self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = harness.WaylandScoreboard(EXE, sound=True)
+        self.board = harness.WaylandScoreboard(EXE, backend=self.backend, sound=self.sound)
         try:
             self.board.__enter__()
         except harness.CompositorUnavailable as reason:
             self.board.close()
             self.skipTest(f"no Wayland compositor here: {reason}")
         self.addCleanup(self.board.close)
+
+
+class OnWayland(WaylandCase):
+    sound = True
 
     def contest_field_text(self, team, contest):
         stack = [self.board._atspi_app]
@@ -63,6 +74,21 @@ class OnWayland(unittest.TestCase):
                            what="the score after the press")
         self.assertIsNone(board.app.poll(), "the program ended")
         self.assertEqual(board.output(), "")
+
+
+class ClosedOnWayland(WaylandCase):
+    """Weston's headless back-end has no mouse, so this one runs weston in an X window."""
+
+    backend = "x11"
+
+    def test_closing_the_window_ends_the_program_with_zero(self):
+        import pyatspi
+        window = self.board.top_level()
+        harness.wait_until(lambda: window.getState().contains(pyatspi.STATE_SHOWING),
+                           what="the window showing")
+        time.sleep(0.5)  # the title bar is drawn with the first frame, the contents after it
+        self.assertEqual(self.board.close_by_its_button(), 0)
+        self.assertEqual(self.board.output(), "")
 
 
 if __name__ == "__main__":
