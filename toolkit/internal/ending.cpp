@@ -46,6 +46,10 @@ void SetProgramName(const std::string& name) {
   program_name[size] = '\0';
 }
 
+const char* ProgramName() {
+  return program_name;
+}
+
 void SilenceStandardError() {
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);

@@ -12,6 +12,7 @@ inline constexpr char kOutOfMemory[] = "недостаточно памяти";
 
 // The program's name, which starts the line.
 void SetProgramName(const std::string& name);
+const char* ProgramName();
 
 // Silences standard error while the platform starts (libraries there write to it directly),
 // and gives it back. The line of EndWith always reaches the real one.

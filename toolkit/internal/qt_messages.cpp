@@ -61,7 +61,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     return;
   }
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", bytes.constData());
+    std::fprintf(stderr, "%s: %s\n", ProgramName(), bytes.constData());
     std::fflush(stderr);
     std::abort();
   }
