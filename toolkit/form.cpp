@@ -1,6 +1,6 @@
 #include "toolkit/form.h"
 
-#include <QScrollArea>
+#include <QPoint>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -75,8 +75,7 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 void TForm::SetPosition(int left, int top) {
-  // For a window, move() places the outer top-left corner, frame included.
-  Widget()->move(left, top);
+  WindowOf(*this).SetOuterPosition(QPoint(left, top));
 }
 
 void TForm::SetOuterSize(int width, int height) {
@@ -145,7 +144,9 @@ bool TForm::FocusNextPrev(bool forward) {
   TControl* next = internal::NextInChain(chain, FocusedControl(), forward);
   if (next != nullptr) {
     next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    WindowOf(*this).ScrollArea()->ensureWidgetVisible(next->Widget(), 0, 0);
+    // All of it, frame included: Qt's own scrolling would show a field only as far as its
+    // text cursor.
+    WindowOf(*this).ScrollIntoView(*next->Widget());
   }
   // Also with no control to go to, Qt must not pick a widget of its own.
   return true;

@@ -21,7 +21,9 @@ class TForm : public TWinControl {
   void SetCaption(const std::string& caption);
 
   // Where the window first opens, and its outer size including the window manager's frame.
-  // The client area is never made smaller than the controls' extent on opening.
+  // The client area is never made smaller than the controls' extent on opening, unless the
+  // screen has no room: the window then opens fitted into the screen's available area (less
+  // its panels), moved or made smaller as it needs, and its client area scrolls.
   void SetPosition(int left, int top);
   void SetOuterSize(int width, int height);
 

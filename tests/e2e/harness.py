@@ -87,8 +87,10 @@ def session_bus_address():
 class Scoreboard:
     """One run of the program on its own X server (and session bus, for accessibility)."""
 
-    def __init__(self, exe, screen="1280x800", extra_env=None, accessibility=True, sound=False):
+    def __init__(self, exe, screen="1280x800", extra_env=None, accessibility=True, sound=False,
+                 window_manager=False):
         self.exe = exe
+        self.window_manager = window_manager
         self.sound = sound
         self.sound_events = []
         self.screen = screen
@@ -135,6 +137,8 @@ class Scoreboard:
         self.env = env
         wait_until(lambda: self._xdotool("getmouselocation", check=False) is not None,
                    what="the X server")
+        if self.window_manager:
+            self._start_window_manager(env)
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
@@ -146,8 +150,60 @@ class Scoreboard:
         values = dict(line.split("=", 1) for line in geometry.split())
         self.origin = (int(values["X"]), int(values["Y"]))
         self.size = (int(values["WIDTH"]), int(values["HEIGHT"]))
+        if self.window_manager:
+            x, y, width, height = self.client_geometry()
+            self.origin, self.size = (x, y), (width, height)
         if self.accessibility:
             wait_until(self._find_atspi_app, timeout=20, what="the program on the accessibility bus")
+
+    def _start_window_manager(self, env):
+        """Openbox, which frames the windows; it owns the screen once it has set its check
+        window on the root. Xvfb resets itself when its last client leaves, and a client that
+        comes just then cannot connect: so openbox is started again if it could not."""
+        log_path = os.path.join(self._tmp, "window-manager.log")
+        for _ in range(5):
+            with open(log_path, "w") as log:
+                manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log,
+                                           stderr=log, preexec_fn=_die_with_us)
+            try:
+                wait_until(lambda: manager.poll() is not None or "window id" in subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                    capture_output=True, text=True).stdout, timeout=30, what="the window manager")
+            except Timeout:
+                manager.kill()
+                manager.wait()
+                raise
+            if manager.poll() is None:
+                self._procs.append(manager)
+                return
+            time.sleep(0.1)
+        with open(log_path) as log:
+            raise RuntimeError("the window manager did not start: " + log.read())
+
+    @contextlib.contextmanager
+    def _x(self):
+        from Xlib import display
+        d = display.Display(self.env["DISPLAY"])
+        try:
+            yield d, d.create_resource_object("window", int(self.window))
+        finally:
+            d.close()
+
+    def client_geometry(self):
+        """(x, y, width, height) of the window's client area on the screen, as it is now. (Under
+        a window manager xdotool counts the frame's offset twice.)"""
+        with self._x() as (d, window):
+            geometry = window.get_geometry()
+            at = window.translate_coords(d.screen().root, 0, 0)
+            return -at.x, -at.y, geometry.width, geometry.height
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the window manager's frame around the window, or None
+        while it has set none."""
+        from Xlib import Xatom
+        with self._x() as (d, window):
+            prop = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+            return tuple(prop.value) if prop is not None else None
 
     def _start_sound_server(self, env):
         """A PulseAudio server with only a null sink, and a watcher of its new streams."""

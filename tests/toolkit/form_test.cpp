@@ -1,16 +1,19 @@
-// TForm: where it opens and how large, controls placed in its client area, a client area that
-// scrolls when the window is smaller than its controls and fills with the form's colour when
-// larger, and controls that own their widgets.
+// TForm: where it opens and how large (fitted into the screen where it has no room), controls
+// placed in its client area, a client area that scrolls when the window is smaller than its
+// controls and fills with the form's colour when larger, and controls that own their widgets.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,20 @@ namespace toolkit {
 namespace {
 
 using testing::ShowAndActivate;
+
+// The area of the screen that windows may take (less panels) where a window at that point
+// opens.
+QRect AvailableAt(QPoint point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  return (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+// The quiz's window, 1022 x 736 at (5, 2), needs a screen larger than the offscreen platform's
+// (800 x 800); these tests run on Xvfb.
+bool RoomForTheQuizWindow() {
+  return AvailableAt(QPoint(5, 2)).contains(QRect(5, 2, 1022, 736));
+}
+constexpr const char* kNoRoom = "the screen has no room for 1022 x 736 at (5, 2)";
 
 // A window whose controls reach 1009 x 689, as the quiz's window does.
 class FormTest : public ::testing::Test {
@@ -49,6 +66,9 @@ class FormTest : public ::testing::Test {
 };
 
 TEST_F(FormTest, OpensAtItsPlaceWithItsOuterSizeAndCaption) {
+  if (!RoomForTheQuizWindow()) {
+    GTEST_SKIP() << kNoRoom;
+  }
   form.SetPosition(5, 2);
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
@@ -58,6 +78,9 @@ TEST_F(FormTest, OpensAtItsPlaceWithItsOuterSizeAndCaption) {
 }
 
 TEST_F(FormTest, ControlsSitAtTheirPositionsInTheClientAreaAndInTheirPanel) {
+  if (!RoomForTheQuizWindow()) {
+    GTEST_SKIP() << kNoRoom;
+  }
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
   EXPECT_EQ(InWindow(panel), QPoint(8, 8));
@@ -68,12 +91,82 @@ TEST_F(FormTest, ControlsSitAtTheirPositionsInTheClientAreaAndInTheirPanel) {
 }
 
 TEST_F(FormTest, TheClientAreaOpensNoSmallerThanTheControlsExtent) {
+  if (!RoomForTheQuizWindow()) {
+    GTEST_SKIP() << kNoRoom;
+  }
   form.SetOuterSize(600, 400);
   ASSERT_TRUE(ShowAndActivate(form));
   EXPECT_GE(form.Widget()->width(), 1009);
   EXPECT_GE(form.Widget()->height(), 689);
   EXPECT_FALSE(ScrollArea().horizontalScrollBar()->isVisible());
 }
+
+TEST_F(FormTest, OnAScreenWithoutRoomItOpensFittedIntoTheAvailableAreaAndScrolls) {
+  const QRect available = AvailableAt(QPoint(5, 2));
+  // Larger than the screen, and more so than the controls need, in both directions.
+  form.SetPosition(available.left() + 5, available.top() + 2);
+  form.SetOuterSize(available.width() + 300, available.height() + 200);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QWidget* window = form.Widget();
+  // Under a window manager, once more when its frame is known.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == available; }, 2000))
+      << ::testing::PrintToString(window->frameGeometry()) << " in "
+      << ::testing::PrintToString(available);
+  QScrollArea& area = ScrollArea();
+  if (window->width() < 1009) {
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+  }
+  if (window->height() < 689) {
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+  }
+}
+
+// A window of 400 x 300 asked for at a place, relative to the available area.
+struct PlaceCase {
+  const char* name;
+  QPoint (*asked)(QRect available);
+  QRect (*expected)(QRect available);  // frame included
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FormPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(FormPlaceTest, TheWindowOpensMovedInWhereItWouldReachPastAnEdge) {
+  const QRect available = AvailableAt(QPoint(5, 2));
+  TForm form;
+  form.Add<TButton>("btn1").SetBounds(8, 8, 101, 25);
+  const QPoint asked = GetParam().asked(available);
+  form.SetPosition(asked.x(), asked.y());
+  form.SetOuterSize(400, 300);
+  ASSERT_TRUE(ShowAndActivate(form));
+  const QRect expected = GetParam().expected(available);
+  const QWidget* window = form.Widget();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == expected; }, 2000))
+      << ::testing::PrintToString(window->frameGeometry()) << " instead of "
+      << ::testing::PrintToString(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FormPlaceTest,
+    ::testing::Values(
+        PlaceCase{"WhereItFits", [](QRect a) { return a.topLeft() + QPoint(5, 2); },
+                  [](QRect a) { return QRect(a.topLeft() + QPoint(5, 2), QSize(400, 300)); }},
+        // Half of it past the right edge, the bottom one, or both: moved in, its size kept.
+        PlaceCase{"PastTheRightEdge", [](QRect a) { return QPoint(a.right() - 199, a.top() + 2); },
+                  [](QRect a) { return QRect(a.right() - 399, a.top() + 2, 400, 300); }},
+        PlaceCase{"PastTheBottomEdge",
+                  [](QRect a) { return QPoint(a.left() + 5, a.bottom() - 149); },
+                  [](QRect a) { return QRect(a.left() + 5, a.bottom() - 299, 400, 300); }},
+        PlaceCase{
+            "PastBothEdges", [](QRect a) { return a.bottomRight() - QPoint(199, 149); },
+            [](QRect a) { return QRect(a.bottomRight() - QPoint(399, 299), QSize(400, 300)); }},
+        // Above and left of the area (a panel's strip, another screen): moved in.
+        PlaceCase{"BeforeTheTopLeftCorner", [](QRect a) { return a.topLeft() - QPoint(50, 40); },
+                  [](QRect a) { return QRect(a.topLeft(), QSize(400, 300)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
   form.SetOuterSize(1022, 736);

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,7 +16,25 @@
 
 namespace toolkit::internal {
 
-FormWindow::FormWindow() : scroll_area_(new QScrollArea(this)), content_(new QWidget) {
+namespace {
+
+// The scroll bar's value that brings [start, start + length) into a view of the given length,
+// moving it as little as it takes; the start wins where the whole does not fit.
+void ScrollAxisTo(QScrollBar& bar, int start, int length, int view) {
+  int value = bar.value();
+  if (start + length > value + view) {
+    value = start + length - view;
+  }
+  if (start < value) {
+    value = start;
+  }
+  bar.setValue(value);
+}
+
+}  // namespace
+
+FormWindow::FormWindow()
+    : scroll_area_(new QScrollArea(this)), content_(new QWidget), extent_(0, 0) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -63,10 +83,26 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void FormWindow::ScrollIntoView(const QWidget& widget) {
+  const QRect rect(widget.mapTo(content_, QPoint(0, 0)), widget.size());
+  const QSize view = scroll_area_->viewport()->size();
+  ScrollAxisTo(*scroll_area_->horizontalScrollBar(), rect.left(), rect.width(), view.width());
+  ScrollAxisTo(*scroll_area_->verticalScrollBar(), rect.top(), rect.height(), view.height());
+}
+
+void FormWindow::SetOuterPosition(QPoint position) {
+  outer_position_ = position;
+  if (isVisible()) {
+    move(position);
+  } else {
+    Fit(QMargins());
+  }
+}
+
 void FormWindow::SetOuterSize(QSize size) {
   outer_size_ = size;
   if (!isVisible()) {
-    resize(WantedClientSize(QMargins()));
+    Fit(QMargins());
   }
 }
 
@@ -74,19 +110,40 @@ void FormWindow::SetExtent(QSize extent) {
   extent_ = extent;
   content_->setMinimumSize(extent);
   if (!isVisible() && outer_size_.isValid()) {
-    resize(WantedClientSize(QMargins()));
+    Fit(QMargins());
   }
 }
 
-QSize FormWindow::WantedClientSize(QMargins frame) const {
-  const QSize outer = outer_size_.isValid() ? outer_size_ : size();
-  const int width = outer.width() - frame.left() - frame.right();
-  const int height = outer.height() - frame.top() - frame.bottom();
-  return {std::max(width, extent_.width()), std::max(height, extent_.height())};
+QRect FormWindow::FittedFrame(QMargins frame) const {
+  const QSize decoration = QSize(0, 0).grownBy(frame);
+  QSize outer = outer_size_.isValid() ? outer_size_ : size() + decoration;
+  outer = outer.expandedTo(extent_ + decoration);
+  QPoint corner = outer_position_.value_or(pos());
+  if (const QScreen* on = screen()) {
+    const QRect available = on->availableGeometry();
+    outer = outer.boundedTo(available.size());
+    corner.setX(std::clamp(corner.x(), available.left(),
+                           available.left() + available.width() - outer.width()));
+    corner.setY(std::clamp(corner.y(), available.top(),
+                           available.top() + available.height() - outer.height()));
+  }
+  return {corner, outer};
+}
+
+void FormWindow::Fit(QMargins frame) {
+  const QRect outer = FittedFrame(frame);
+  // Unasked, a window that is not shown yet is left where the window manager puts it.
+  if ((outer_position_ || isVisible()) && outer.topLeft() != pos()) {
+    move(outer.topLeft());  // a window's position is that of its frame
+  }
+  const QSize client = outer.size().shrunkBy(frame);
+  if (client != size()) {
+    resize(client);
+  }
 }
 
 void FormWindow::FitToFrame() {
-  if (fitted_to_frame_ || !outer_size_.isValid() || windowHandle() == nullptr) {
+  if (fitted_to_frame_ || windowHandle() == nullptr) {
     return;
   }
   const QMargins frame = windowHandle()->frameMargins();
@@ -94,7 +151,7 @@ void FormWindow::FitToFrame() {
     return;  // not decorated (yet, or never: then outer size and client size are the same)
   }
   fitted_to_frame_ = true;
-  resize(WantedClientSize(frame));
+  Fit(frame);
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

@@ -5,14 +5,22 @@
 // Tab and Shift+Tab are answered by a handler of the toolkit's (the form's own tab chain), and
 // so is the choice of the focus when the window becomes active without one (Qt would take the
 // first widget made).
-// The outer size asked for includes the window manager's frame, which on X11 is known only
-// some time after the window is shown; the client area is then fitted once.
+//
+// The window opens at the outer place and size asked for, frame included, with a client area
+// no smaller than the extent, where that fits into the available area of its screen (the
+// screen less its panels); otherwise it is made to fit, and the client area scrolls. The
+// window manager's frame is known only some time after the window is shown (on X11); the
+// window is then fitted once more, with that frame.
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -23,7 +31,6 @@ class FormWindow : public QWidget {
   FormWindow();
 
   QWidget* Content() const { return content_; }
-  QScrollArea* ScrollArea() const { return scroll_area_; }
 
   void SetOnFocusNextPrev(std::function<bool(bool)> handler) {
     on_focus_next_prev_ = std::move(handler);
@@ -33,14 +40,20 @@ class FormWindow : public QWidget {
   void SetOnActivatedWithoutFocus(std::function<void(bool first)> handler) {
     on_activated_without_focus_ = std::move(handler);
   }
+  // The outer top-left corner wanted, frame included, in the screens' coordinates.
+  void SetOuterPosition(QPoint position);
   // The outer size wanted, frame included.
   void SetOuterSize(QSize size);
-  // The extent of the controls: the client area is never made smaller on opening.
+  // The extent of the controls: the client area is never made smaller on opening, unless the
+  // screen has no room for it.
   void SetExtent(QSize extent);
   // Decoding the icon's PNG images takes a good part of the time to the first paint, and no one
   // looks for the icon before the window shows: the icon is made from its image files and
   // given to the window once the client area has been painted for the first time.
   void SetIconAfterFirstPaint(QStringList png_files);
+  // Scrolls the client area, as little as it takes, so that the whole of the widget (a
+  // descendant of the content) is in view; where it is larger than the view, its top left.
+  void ScrollIntoView(const QWidget& widget);
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -49,7 +62,9 @@ class FormWindow : public QWidget {
 
  private:
   void SetIconFrom(const QStringList& png_files);
-  QSize WantedClientSize(QMargins frame) const;
+  // The outer rectangle for the given frame margins, fitted into the available area.
+  QRect FittedFrame(QMargins frame) const;
+  void Fit(QMargins frame);
   void FitToFrame();
 
   QScrollArea* scroll_area_;
@@ -57,6 +72,7 @@ class FormWindow : public QWidget {
   std::function<bool(bool)> on_focus_next_prev_;
   std::function<void(bool first)> on_activated_without_focus_;
   bool activated_before_ = false;
+  std::optional<QPoint> outer_position_;
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;
