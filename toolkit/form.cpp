@@ -89,7 +89,7 @@ void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
   for (const std::string& file : pngFiles) {
     files.append(internal::ToQString(file));
   }
-  WindowOf(*this).SetIconAfterFirstPaint(std::move(files));
+  WindowOf(*this).SetIcon(files);
 }
 
 void TForm::SetActiveControl(TControl& control) {

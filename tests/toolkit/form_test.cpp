@@ -213,7 +213,7 @@ TEST_F(FormTest, MadeLargerTheControlsKeepTheirPlacesAndTheColourFillsTheRest) {
   EXPECT_EQ(image.pixelColor(1100, 100), QColor(192, 220, 192));
 }
 
-TEST_F(FormTest, TheIconHoldsEverySizeGiven) {
+TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
   QTemporaryDir dir;
   std::vector<std::string> files;
   for (int size : {16, 32, 48}) {
@@ -224,11 +224,12 @@ TEST_F(FormTest, TheIconHoldsEverySizeGiven) {
     files.push_back(file.toStdString());
   }
   form.SetIcon(files);
-  ASSERT_TRUE(ShowAndActivate(form));
-  // The window gets its icon once it has been painted.
-  const auto sizes = [&] { return form.Widget()->windowIcon().availableSizes(); };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !sizes().isEmpty(); }, 2000));
-  EXPECT_EQ(sizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  // Already as the window first shows, before any event is handled: a window manager reads
+  // the icon when the window is mapped, and Qt's own title bar on Wayland in its first paint.
+  form.Show();
+  const QWindow* window = form.Widget()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->icon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 TEST(FormOwnership, ControlsWhoseWidgetsQtDestroyedFirstAreNotDestroyedTwice) {

@@ -8,11 +8,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 
 namespace toolkit::internal {
 
@@ -44,18 +42,9 @@ FormWindow::FormWindow()
   scroll_area_->setWidgetResizable(true);
   scroll_area_->setWidget(content_);
   content_->setAutoFillBackground(true);
-  content_->installEventFilter(this);
 }
 
-void FormWindow::SetIconAfterFirstPaint(QStringList png_files) {
-  if (painted_) {
-    SetIconFrom(png_files);
-  } else {
-    pending_icon_files_ = std::move(png_files);
-  }
-}
-
-void FormWindow::SetIconFrom(const QStringList& png_files) {
+void FormWindow::SetIcon(const QStringList& png_files) {
   QIcon icon;
   for (const QString& file : png_files) {
     // Read as PNG and nothing else: left to guess, Qt asks every image format plugin
@@ -68,19 +57,6 @@ void FormWindow::SetIconFrom(const QStringList& png_files) {
     }
   }
   setWindowIcon(icon);
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::Paint && !painted_) {
-    painted_ = true;
-    // Queued, so that the rest of the window is painted and on the screen first.
-    QTimer::singleShot(0, this, [this] {
-      if (!pending_icon_files_.isEmpty()) {
-        SetIconFrom(std::exchange(pending_icon_files_, QStringList()));
-      }
-    });
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::ScrollIntoView(const QWidget& widget) {

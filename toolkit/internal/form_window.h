@@ -47,10 +47,11 @@ class FormWindow : public QWidget {
   // The extent of the controls: the client area is never made smaller on opening, unless the
   // screen has no room for it.
   void SetExtent(QSize extent);
-  // Decoding the icon's PNG images takes a good part of the time to the first paint, and no one
-  // looks for the icon before the window shows: the icon is made from its image files and
-  // given to the window once the client area has been painted for the first time.
-  void SetIconAfterFirstPaint(QStringList png_files);
+  // The icon, made from its PNG image files and given to the window at once, so that the window
+  // has it from its first frame on: an X11 window manager reads it when the window is mapped,
+  // and Qt's own title bar on Wayland draws it in its first paint. (Given after the first
+  // paint, it took some 2 ms less to the window mapped, and nothing to the first paint.)
+  void SetIcon(const QStringList& png_files);
   // Scrolls the client area, as little as it takes, so that the whole of the widget (a
   // descendant of the content) is in view; where it is larger than the view, its top left.
   void ScrollIntoView(const QWidget& widget);
@@ -58,10 +59,8 @@ class FormWindow : public QWidget {
  protected:
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void SetIconFrom(const QStringList& png_files);
   // The outer rectangle for the given frame margins, fitted into the available area.
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);
@@ -76,8 +75,6 @@ class FormWindow : public QWidget {
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;
-  bool painted_ = false;
-  QStringList pending_icon_files_;
 };
 
 }  // namespace toolkit::internal
