@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -83,9 +85,22 @@ TEST_F(WindowLayout, WindowHasItsCaptionColourAndRoomForTheWholeLayout) {
   EXPECT_EQ(Form().Color(), toolkit::Rgb(192, 220, 192));
   QWidget* window = Form().Widget()->window();
   EXPECT_EQ(window->windowTitle().toStdString(), "Логико-алгоритмическая викторина");
-  // The "S" buttons reach x = 1009 and the lower panels y = 689.
-  EXPECT_GE(window->width(), 1009);
-  EXPECT_GE(window->height(), 689);
+  // The "S" buttons reach x = 1009 and the lower panels y = 689. Where the screen has no room
+  // for the window's 1022 x 736 (the offscreen platform's is 800 x 800), it fills the screen's
+  // free area instead.
+  const QRect free_area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(free_area.contains(frame)) << "the window is all on its screen";
+  if (free_area.width() >= 1022) {
+    EXPECT_GE(window->width(), 1009);
+  } else {
+    EXPECT_EQ(frame.width(), free_area.width());
+  }
+  if (free_area.height() >= 736) {
+    EXPECT_GE(window->height(), 689);
+  } else {
+    EXPECT_EQ(frame.height(), free_area.height());
+  }
   EXPECT_EQ(FocusedName(), "btn1");
 }
 
