@@ -1,5 +1,6 @@
 """Whatever the host types or pastes, the window answers and its numbers stay right."""
 
+import os
 import subprocess
 import time
 import unittest
@@ -7,6 +8,8 @@ import unittest
 import harness
 import layout
 from e2e_case import ScoreboardCase
+
+SANITIZED = bool(os.environ.get("QS_SANITIZED"))
 
 
 def shown_caption(caption):
@@ -110,8 +113,9 @@ class BadInput(ScoreboardCase):
         name = "Совы " * 2_000_000
         self.paste_huge("edt1", name)
         board.click("btn1")
+        # Starting with such a name takes some seconds in the sanitizer build.
         harness.wait_until(lambda: self.asks(lambda: board.caption(2) == "Название 2 команды"),
-                           timeout=10, what="the captions")
+                           timeout=60 if SANITIZED else 10, what="the captions")
         self.assertTrue(board.caption(1).startswith("Совы Совы"), "team 1's caption")
         # Scoring in the panel under the huge caption, and in another.
         self.assertAnswers("Button112", "Edit11", "5")

@@ -153,6 +153,10 @@ void PrintTo(const MemoryCase& c, std::ostream* out) {
 class OutOfMemoryTest : public ::testing::TestWithParam<MemoryCase> {};
 
 TEST_P(OutOfMemoryTest, EndsWithOneLineNamingItNotAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Its allocator reports a failed allocation itself and stops, before the program can.
+  GTEST_SKIP() << "AddressSanitizer's allocator ends the program on a failed allocation";
+#endif
   QProcessEnvironment env = Offscreen();
   env.insert(QStringLiteral("PROBE_EXHAUST"), QString::fromLatin1(GetParam().how));
   const Outcome outcome = RunProbe(env);
