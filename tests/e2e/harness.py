@@ -125,16 +125,7 @@ class Scoreboard:
         for var in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
             env.pop(var, None)
         env.update(DISPLAY=display, XDG_RUNTIME_DIR=self._tmp, HOME=self._tmp)
-        if self.accessibility:
-            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus_address()
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        if self.sound:
-            self._start_sound_server(env)
-        else:
-            # No server: a client library must not start one of its own either.
-            env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "no-sound-server")
-        env.update(self.extra_env)
-        self.env = env
+        self.env = self._with_session(env)
         wait_until(lambda: self._xdotool("getmouselocation", check=False) is not None,
                    what="the X server")
         if self.window_manager:
@@ -204,6 +195,20 @@ class Scoreboard:
         with self._x() as (d, window):
             prop = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
             return tuple(prop.value) if prop is not None else None
+
+    def _with_session(self, env):
+        """The display's environment with what the program meets in a desktop session: the
+        accessibility bus, a sound server or none, and the test's own variables."""
+        if self.accessibility:
+            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus_address()
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if self.sound:
+            self._start_sound_server(env)
+        else:
+            # No server: a client library must not start one of its own either.
+            env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "no-sound-server")
+        env.update(self.extra_env)
+        return env
 
     def _start_sound_server(self, env):
         """A PulseAudio server with only a null sink, and a watcher of its new streams."""
@@ -503,15 +508,7 @@ class WaylandScoreboard(Scoreboard):
                 tail = log.read().strip().splitlines()[-3:]
             raise CompositorUnavailable("weston ended at start: " + " / ".join(tail))
         env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland")
-        if self.accessibility:
-            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus_address()
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        if self.sound:
-            self._start_sound_server(env)
-        else:
-            env["PULSE_SERVER"] = "unix:" + os.path.join(self._tmp, "no-sound-server")
-        env.update(self.extra_env)
-        self.env = env
+        self.env = self._with_session(env)
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
