@@ -1,64 +1,15 @@
+// The parts of a control that are the same on every back-end: ownership, names, colours and
+// places in the tab order. The back-ends give the rest (toolkit/qt/control.cpp and its peers).
 #include "toolkit/control.h"
-
-#include <QObject>
-#include <QWidget>
-
-#include "toolkit/form.h"
-#include "toolkit/internal/convert.h"
 
 namespace toolkit {
 
-TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
-    : parent_(parent), name_(std::move(name)), widget_(widget) {
-  widget_->setObjectName(internal::ToQString(name_));
-  // Qt may destroy the widget on its own (with a parent that goes first); then there is
-  // nothing left to delete here.
-  QObject::connect(widget_, &QObject::destroyed, widget_, [this] { widget_ = nullptr; });
+TControl::TControl(TWinControl* parent, std::string name, std::unique_ptr<NativeControl> native)
+    : parent_(parent), name_(std::move(name)), native_(std::move(native)) {
+  native_->Attach(*this);
 }
 
-TControl::~TControl() {
-  delete widget_;
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, width, height);
-  if (auto* form = dynamic_cast<TForm*>(parent_)) {
-    form->UpdateExtent();
-  }
-}
-
-int TControl::Left() const {
-  return widget_->x();
-}
-
-void TControl::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
-}
-
-int TControl::Top() const {
-  return widget_->y();
-}
-int TControl::Width() const {
-  return widget_->width();
-}
-int TControl::Height() const {
-  return widget_->height();
-}
-
-bool TControl::Enabled() const {
-  return widget_->isEnabled();
-}
-
-void TControl::SetEnabled(bool enabled) {
-  if (!enabled) {
-    // Qt would hand the focus on to the next widget; here no control keeps it.
-    QWidget* focus = widget_->window()->focusWidget();
-    if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) {
-      focus->clearFocus();
-    }
-  }
-  widget_->setEnabled(enabled);
-}
+TControl::~TControl() = default;
 
 void TControl::SetColor(TColor color) {
   color_ = color;
@@ -66,41 +17,24 @@ void TControl::SetColor(TColor color) {
   ColorChanged();
 }
 
-void TControl::SetFont(const TFont& font) {
-  font_ = font;
-  widget_->setFont(internal::ToQFont(font));
-  FontChanged();
-}
-
 void TControl::SetTabOrder(int order) {
   tab_order_ = order;
 }
 
-bool TControl::Focused() const {
-  return widget_->hasFocus();
-}
-
-void TControl::SetFocus() {
-  widget_->setFocus(Qt::OtherFocusReason);
-}
-
-void TControl::SetAccessibleName(const std::string& name) {
-  widget_->setAccessibleName(internal::ToQString(name));
-}
-
-void TControl::SetAccessibleDescription(const std::string& description) {
-  widget_->setAccessibleDescription(internal::ToQString(description));
-}
-
 TWinControl::~TWinControl() {
-  // The children's widgets sit on this control's widget: they go first, while it still exists.
+  // The children sit on this control's client area: they go first, while it still exists.
   while (!children_.empty()) {
     children_.pop_back();
   }
+  client_native_.reset();
 }
 
-QWidget* TWinControl::ClientWidget() const {
-  return client_widget_ != nullptr ? client_widget_ : Widget();
+NativeControl& TWinControl::ClientNative() const {
+  return client_native_ != nullptr ? *client_native_ : Native();
+}
+
+void TWinControl::SetClientNative(std::unique_ptr<NativeControl> client) {
+  client_native_ = std::move(client);
 }
 
 TControl* TWinControl::FindControl(const std::string& name) const {

@@ -16,11 +16,22 @@
 #include "toolkit/color.h"
 #include "toolkit/font.h"
 
-class QWidget;
-
 namespace toolkit {
 
+class TControl;
 class TWinControl;
+// The back-end's object behind a control (a widget, a window handle): each back-end derives
+// its own kind from this one.
+class NativeControl {
+ public:
+  NativeControl() = default;
+  NativeControl(const NativeControl&) = delete;
+  NativeControl& operator=(const NativeControl&) = delete;
+  virtual ~NativeControl() = default;
+  // Called once the control that holds this object has its name and parent (while the control
+  // is still being made: it may keep the pointer, but call nothing of a derived kind).
+  virtual void Attach(TControl& /*control*/) {}
+};
 
 class TControl {
  public:
@@ -63,11 +74,11 @@ class TControl {
   void SetAccessibleName(const std::string& name);
   void SetAccessibleDescription(const std::string& description);
 
-  // The Qt widget behind the control; for the toolkit itself and for tests.
-  QWidget* Widget() const { return widget_; }
+  // The back-end's object behind the control; for the back-end itself and its tests.
+  NativeControl& Native() const { return *native_; }
 
  protected:
-  TControl(TWinControl* parent, std::string name, QWidget* widget);
+  TControl(TWinControl* parent, std::string name, std::unique_ptr<NativeControl> native);
   // Lets a control kind react to a new font or colour after the common work is done.
   virtual void FontChanged() {}
   virtual void ColorChanged() {}
@@ -76,7 +87,7 @@ class TControl {
   friend class TWinControl;
   TWinControl* parent_;
   std::string name_;
-  QWidget* widget_;
+  std::unique_ptr<NativeControl> native_;
   TColor color_ = clWindowText;
   bool has_own_color_ = false;
   TFont font_;
@@ -99,20 +110,21 @@ class TWinControl : public TControl {
   }
 
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
-  // The Qt widget that the controls made in this container sit on.
-  QWidget* ClientWidget() const;
+  // What the controls made in this container sit on: the container itself, or an inner area
+  // of it (the form's scrolled client area).
+  NativeControl& ClientNative() const;
   // The control of that name among this container's controls and theirs, or nullptr.
   TControl* FindControl(const std::string& name) const;
 
  protected:
   using TControl::TControl;
   virtual void ChildAdded(TControl&) {}
-  // For containers whose children sit on an inner widget (the form's scrolled client area).
-  void SetClientWidget(QWidget* widget) { client_widget_ = widget; }
+  // For containers whose children sit on an inner area; it goes after the children.
+  void SetClientNative(std::unique_ptr<NativeControl> client);
 
  private:
   std::vector<std::unique_ptr<TControl>> children_;
-  QWidget* client_widget_ = nullptr;
+  std::unique_ptr<NativeControl> client_native_;
 };
 
 }  // namespace toolkit

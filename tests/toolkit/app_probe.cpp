@@ -21,6 +21,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/qt/testing.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ void Report(const toolkit::TForm& first, const toolkit::TForm& second) {
       << "platform=" << QGuiApplication::platformName() << "\n"
       << "style=" << StyleName() << "\n"
       << "layout=" << (QGuiApplication::isRightToLeft() ? "rtl" : "ltr") << "\n"
-      << "first_visible=" << first.Widget()->isVisible() << "\n"
-      << "second_visible=" << second.Widget()->isVisible() << "\n"
-      << "title=" << first.Widget()->windowTitle() << "\n"
+      << "first_visible=" << WidgetOf(first)->isVisible() << "\n"
+      << "second_visible=" << WidgetOf(second)->isVisible() << "\n"
+      << "title=" << WidgetOf(first)->windowTitle() << "\n"
       << "theme_plugins=" << ThemePlugins() << "\n"
       << "icon_theme=" << QIcon::themeName() << "\n";
 }
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
   Application.CreateForm(second);
   first->SetCaption("Первая");
   second->SetCaption("Вторая");
-  QTimer::singleShot(0, first->Widget(), [first, second] {
+  QTimer::singleShot(0, WidgetOf(*first), [first, second] {
     if (qEnvironmentVariableIsSet("PROBE_EXHAUST")) {
       Exhaust(qEnvironmentVariable("PROBE_EXHAUST"));
     }

@@ -14,6 +14,7 @@
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -39,7 +40,7 @@ class ButtonTest : public ::testing::Test {
   }
 
   void ClickWithMouse() {
-    QTest::mouseClick(form.Widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(WidgetOf(form)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       RectInWindow(button).center());
   }
 
@@ -66,7 +67,7 @@ TEST_P(ButtonPressTest, EachPressIsExactlyOneClick) {
   GetParam().press(*this);
   EXPECT_EQ(clicks, 1);
   // Taking Enter does not make it the default button, which Qt would draw differently.
-  const auto* push = static_cast<const QPushButton*>(button.Widget());
+  const auto* push = static_cast<const QPushButton*>(WidgetOf(button));
   EXPECT_FALSE(push->isDefault());
   EXPECT_FALSE(push->autoDefault());
 }

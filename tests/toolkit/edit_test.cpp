@@ -10,6 +10,7 @@
 
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -37,9 +38,9 @@ class EditTest : public ::testing::Test {
     wide.SetFont(kContestFont);
   }
 
-  int PixelSize(const TEdit& edit) const { return QFontInfo(edit.Widget()->font()).pixelSize(); }
+  int PixelSize(const TEdit& edit) const { return QFontInfo(WidgetOf(edit)->font()).pixelSize(); }
   const QLineEdit& LineEdit(const TEdit& edit) const {
-    return *static_cast<const QLineEdit*>(edit.Widget());
+    return *static_cast<const QLineEdit*>(WidgetOf(edit));
   }
 
   TForm form;
@@ -69,21 +70,21 @@ TEST_F(EditTest, AFittedNumberTooWideForTheFieldShrinksUntilItShowsWhole) {
   const int fitted = PixelSize(field);
   EXPECT_LT(fitted, 24);
   // Not much smaller than needed: the text takes most of the field's inner width.
-  const int advance = QFontMetrics(field.Widget()->font()).horizontalAdvance("-1234");
+  const int advance = QFontMetrics(WidgetOf(field)->font()).horizontalAdvance("-1234");
   EXPECT_GT(advance, (41 - 8) * 8 / 10);
   // Same family, weight and colour; the control's font stays the nominal one.
-  const QFontInfo info(field.Widget()->font());
-  EXPECT_EQ(info.family(), QFontInfo(wide.Widget()->font()).family());
+  const QFontInfo info(WidgetOf(field)->font());
+  EXPECT_EQ(info.family(), QFontInfo(WidgetOf(wide)->font()).family());
   EXPECT_TRUE(info.bold());
   EXPECT_EQ(LineEdit(field).palette().color(QPalette::Text), QColor(128, 0, 0));
   EXPECT_EQ(field.Font(), kContestFont);
 
   // Shows whole: as wide on screen as in the wide field at the same size.
-  QFont same = wide.Widget()->font();
+  QFont same = WidgetOf(wide)->font();
   same.setPixelSize(fitted);
-  wide.Widget()->setFont(same);
-  wide.SetTextFitted("-1234");   // fits, so it keeps the nominal size...
-  wide.Widget()->setFont(same);  // ...which the reference must not have
+  WidgetOf(wide)->setFont(same);
+  wide.SetTextFitted("-1234");    // fits, so it keeps the nominal size...
+  WidgetOf(wide)->setFont(same);  // ...which the reference must not have
   const QImage image = GrabWindow(form);
   const QRect shown = InkBox(image, RectInWindow(field).adjusted(2, 2, -2, -2), Ink);
   const QRect whole = InkBox(image, RectInWindow(wide).adjusted(2, 2, -2, -2), Ink);

@@ -20,6 +20,7 @@
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -69,7 +70,7 @@ class FocusTest : public ::testing::Test {
       names.push_back(FocusedName());
       // The focus is on the control's own widget, never on a panel or the scroll area.
       const TControl* focused = form.FocusedControl();
-      EXPECT_TRUE(focused != nullptr && QApplication::focusWidget() == focused->Widget())
+      EXPECT_TRUE(focused != nullptr && QApplication::focusWidget() == WidgetOf(*focused))
           << "after press " << i + 1;
     }
     return names;
@@ -114,7 +115,7 @@ TEST_F(FocusTest, ShiftTabRunsTheChainBackwards) {
 
 TEST_F(FocusTest, DisabledAndHiddenControlsAreSkipped) {
   edit_b1.SetEnabled(false);
-  button_f.Widget()->hide();
+  WidgetOf(button_f)->hide();
   ASSERT_TRUE(ShowAndActivate(form));
   ASSERT_EQ(FocusedName(), "buttonB0");
   EXPECT_EQ(Walk(Qt::NoModifier, 4),
@@ -160,8 +161,8 @@ TEST_F(FocusTest, NoControlIsFocusedEvenAfterTheWindowIsLeftAndActivatedAgain) {
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form.Widget()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  WidgetOf(form)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
   EXPECT_EQ(FocusedName(), "(none)");  // Qt would focus the first widget made, editF
   PressKey(form, Qt::Key_Tab);
   EXPECT_EQ(FocusedName(), "buttonB0");
@@ -180,7 +181,7 @@ TEST_F(FocusTest, ADisabledEditTakesNeitherClicksNorTyping) {
   edit_a1.SetEnabled(false);
   form.SetActiveControl(edit_b1);
   ASSERT_TRUE(ShowAndActivate(form));
-  QWindow* window = form.Widget()->windowHandle();
+  QWindow* window = WidgetOf(form)->windowHandle();
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, RectInWindow(edit_a1).center());
   EXPECT_EQ(FocusedName(), "editB1");
   QTest::keyClick(window, '1');
@@ -217,8 +218,8 @@ class ScrolledFocusTest : public ::testing::Test {
 
   // The client area's visible part, in the window's coordinates.
   QRect Viewport() const {
-    const QWidget* viewport = form.Widget()->findChild<QScrollArea*>()->viewport();
-    return {viewport->mapTo(form.Widget(), QPoint(0, 0)), viewport->size()};
+    const QWidget* viewport = WidgetOf(form)->findChild<QScrollArea*>()->viewport();
+    return {viewport->mapTo(WidgetOf(form), QPoint(0, 0)), viewport->size()};
   }
 
   TForm form;
@@ -232,10 +233,10 @@ class ScrolledFocusTest : public ::testing::Test {
 
 TEST_F(ScrolledFocusTest, TabAndShiftTabBringTheWholeFocusedControlIntoView) {
   ASSERT_TRUE(ShowAndActivate(form));
-  form.Widget()->resize(300, 200);
+  WidgetOf(form)->resize(300, 200);
   // On X11 the widget takes the new size at once and lays out its children when the server
   // confirms it.
-  const QScrollArea& area = *form.Widget()->findChild<QScrollArea*>();
+  const QScrollArea& area = *WidgetOf(form)->findChild<QScrollArea*>();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return area.size() == QSize(300, 200) && area.horizontalScrollBar()->isVisible() &&

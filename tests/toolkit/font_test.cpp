@@ -10,6 +10,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -27,13 +28,13 @@ TEST(Font, MsSansSerifIsLiberationSansAtThePixelHeightWithARealBold) {
   TLabel& regular = form.Add<TLabel>("regular");
   regular.SetFont({"MS Sans Serif", 11, false, clWindowText});
 
-  const QFontInfo bold_info(bold.Widget()->font());
+  const QFontInfo bold_info(WidgetOf(bold)->font());
   EXPECT_EQ(bold_info.family(), "Liberation Sans");
   EXPECT_EQ(bold_info.pixelSize(), 19);
   EXPECT_TRUE(bold_info.bold());
   EXPECT_EQ(bold_info.styleName(), "Bold");  // the bold face itself, not an emboldened regular
 
-  const QFontInfo regular_info(regular.Widget()->font());
+  const QFontInfo regular_info(WidgetOf(regular)->font());
   EXPECT_EQ(regular_info.family(), "Liberation Sans");
   EXPECT_EQ(regular_info.pixelSize(), 11);
   EXPECT_FALSE(regular_info.bold());
@@ -62,7 +63,7 @@ TEST_P(LayoutTextTest, ShowsWholeAndLeftAlignedInItsBox) {
   label.SetCaption(text.text);
   ASSERT_TRUE(ShowAndActivate(form));
 
-  EXPECT_LE(QFontMetrics(label.Widget()->font()).horizontalAdvance(QString::fromUtf8(text.text)),
+  EXPECT_LE(QFontMetrics(WidgetOf(label)->font()).horizontalAdvance(QString::fromUtf8(text.text)),
             text.width);
   const QRect box = RectInWindow(label);
   const QRect ink = InkBox(GrabWindow(form), box, QColor(192, 220, 192));

@@ -22,6 +22,7 @@
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -55,9 +56,9 @@ class FormTest : public ::testing::Test {
   }
 
   QPoint InWindow(const TControl& control) const {
-    return control.Widget()->mapTo(form.Widget(), QPoint(0, 0));
+    return WidgetOf(control)->mapTo(WidgetOf(form), QPoint(0, 0));
   }
-  QScrollArea& ScrollArea() const { return *form.Widget()->findChild<QScrollArea*>(); }
+  QScrollArea& ScrollArea() const { return *WidgetOf(form)->findChild<QScrollArea*>(); }
 
   TForm form;
   TGroupBox& panel = form.Add<TGroupBox>("GroupBox1");
@@ -72,7 +73,7 @@ TEST_F(FormTest, OpensAtItsPlaceWithItsOuterSizeAndCaption) {
   form.SetPosition(5, 2);
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
-  const QWidget* window = form.Widget();
+  const QWidget* window = WidgetOf(form);
   EXPECT_EQ(window->frameGeometry(), QRect(5, 2, 1022, 736));
   EXPECT_EQ(window->windowTitle().toStdString(), "Логико-алгоритмическая викторина");
 }
@@ -96,8 +97,8 @@ TEST_F(FormTest, TheClientAreaOpensNoSmallerThanTheControlsExtent) {
   }
   form.SetOuterSize(600, 400);
   ASSERT_TRUE(ShowAndActivate(form));
-  EXPECT_GE(form.Widget()->width(), 1009);
-  EXPECT_GE(form.Widget()->height(), 689);
+  EXPECT_GE(WidgetOf(form)->width(), 1009);
+  EXPECT_GE(WidgetOf(form)->height(), 689);
   EXPECT_FALSE(ScrollArea().horizontalScrollBar()->isVisible());
 }
 
@@ -107,7 +108,7 @@ TEST_F(FormTest, OnAScreenWithoutRoomItOpensFittedIntoTheAvailableAreaAndScrolls
   form.SetPosition(available.left() + 5, available.top() + 2);
   form.SetOuterSize(available.width() + 300, available.height() + 200);
   ASSERT_TRUE(ShowAndActivate(form));
-  const QWidget* window = form.Widget();
+  const QWidget* window = WidgetOf(form);
   // Under a window manager, once more when its frame is known.
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == available; }, 2000))
       << ::testing::PrintToString(window->frameGeometry()) << " in "
@@ -143,7 +144,7 @@ TEST_P(FormPlaceTest, TheWindowOpensMovedInWhereItWouldReachPastAnEdge) {
   form.SetOuterSize(400, 300);
   ASSERT_TRUE(ShowAndActivate(form));
   const QRect expected = GetParam().expected(available);
-  const QWidget* window = form.Widget();
+  const QWidget* window = WidgetOf(form);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == expected; }, 2000))
       << ::testing::PrintToString(window->frameGeometry()) << " instead of "
       << ::testing::PrintToString(expected);
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
-  form.Widget()->resize(500, 300);
+  WidgetOf(form)->resize(500, 300);
   QScrollArea& area = ScrollArea();
   // A window manager may still send the size from before the resize, and the scroll bars
   // follow each size in turn, so scroll to the end again until the new size has arrived.
@@ -180,13 +181,13 @@ TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
     corner_end = InWindow(corner) + QPoint(corner.Width(), corner.Height());
-    return form.Widget()->size() == QSize(500, 300) && area.horizontalScrollBar()->isVisible() &&
+    return WidgetOf(form)->size() == QSize(500, 300) && area.horizontalScrollBar()->isVisible() &&
            area.verticalScrollBar()->isVisible() && corner_end.x() <= area.viewport()->width() &&
            corner_end.y() <= area.viewport()->height();
   };
   // The far corner of the controls is then in view, and everything moved with it.
   ASSERT_TRUE(QTest::qWaitFor(scrolled_to_the_end, 2000))
-      << "size " << form.Widget()->width() << "x" << form.Widget()->height() << ", corner end "
+      << "size " << WidgetOf(form)->width() << "x" << WidgetOf(form)->height() << ", corner end "
       << corner_end.x() << "," << corner_end.y() << ", viewport " << area.viewport()->width() << "x"
       << area.viewport()->height();
   EXPECT_GT(area.horizontalScrollBar()->value(), 0);
@@ -199,8 +200,8 @@ TEST_F(FormTest, MadeLargerTheControlsKeepTheirPlacesAndTheColourFillsTheRest) {
   form.SetPosition(0, 0);  // all of it on the screen, where its pixels can be read
   form.SetOuterSize(1022, 736);
   ASSERT_TRUE(ShowAndActivate(form));
-  form.Widget()->resize(1200, 900);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Widget()->width() == 1200; }, 1000));
+  WidgetOf(form)->resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return WidgetOf(form)->width() == 1200; }, 1000));
   EXPECT_EQ(InWindow(panel), QPoint(8, 8));
   EXPECT_EQ(InWindow(corner), QPoint(888, 632));
   QImage image;
@@ -227,7 +228,7 @@ TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
   // Already as the window first shows, before any event is handled: a window manager reads
   // the icon when the window is mapped, and Qt's own title bar on Wayland in its first paint.
   form.Show();
-  const QWindow* window = form.Widget()->windowHandle();
+  const QWindow* window = WidgetOf(form)->windowHandle();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->icon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
@@ -238,11 +239,11 @@ TEST(FormOwnership, ControlsWhoseWidgetsQtDestroyedFirstAreNotDestroyedTwice) {
   TGroupBox& panel = form.Add<TGroupBox>("GroupBox1");
   TLabel& label = panel.Add<TLabel>("Label10");
   panel.Add<TEdit>("Edit10");
-  delete label.Widget();
-  EXPECT_EQ(label.Widget(), nullptr);
-  delete panel.Widget();  // takes the edit's widget with it
-  EXPECT_EQ(panel.Widget(), nullptr);
-  EXPECT_EQ(form.FindControl("Edit10")->Widget(), nullptr);
+  delete WidgetOf(label);
+  EXPECT_EQ(WidgetOf(label), nullptr);
+  delete WidgetOf(panel);  // takes the edit's widget with it
+  EXPECT_EQ(WidgetOf(panel), nullptr);
+  EXPECT_EQ(WidgetOf(*form.FindControl("Edit10")), nullptr);
 }
 
 TEST(FormOwnership, FindControlReachesIntoPanels) {
@@ -253,7 +254,7 @@ TEST(FormOwnership, FindControlReachesIntoPanels) {
   EXPECT_EQ(form.FindControl("GroupBox3"), &panel);
   EXPECT_EQ(form.FindControl("Edit32"), nullptr);
   EXPECT_EQ(edit.Parent(), &panel);
-  EXPECT_EQ(edit.Widget()->parentWidget(), panel.Widget());
+  EXPECT_EQ(WidgetOf(edit)->parentWidget(), WidgetOf(panel));
 }
 
 }  // namespace

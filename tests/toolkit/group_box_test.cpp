@@ -16,7 +16,8 @@
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
-#include "toolkit/internal/group_box_widget.h"
+#include "toolkit/qt/group_box_widget.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -113,7 +114,7 @@ TEST_F(GroupBoxTest, ADoubleAmpersandShowsOneAmpersandAndMakesNoShortcut) {
   EXPECT_EQ(FocusedName(), "outside");
 
   // The caption is as wide as "R&D" written out plainly in the panel's font.
-  const QFont font = panel.Widget()->font();
+  const QFont font = WidgetOf(panel)->font();
   QImage reference(300, 60, QImage::Format_RGB32);
   reference.fill(kMoneyGreen);
   {
@@ -161,7 +162,7 @@ TEST_F(GroupBoxTest, AHugeCaptionIsCutAtThePanelsEdgeAndDrawsLikeThePartThatShow
 TEST_F(GroupBoxTest, TheScreenReaderGetsABoundedPartOfAHugeCaption) {
   ASSERT_TRUE(ShowAndActivate(form));
   panel.SetCaption(HugeName());
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel.Widget());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(panel));
   ASSERT_NE(accessible, nullptr);
   const QString name = accessible->text(QAccessible::Name);
   EXPECT_TRUE(name.startsWith(QStringLiteral("Совы ЖЖЖ"))) << name.left(20).toStdString();

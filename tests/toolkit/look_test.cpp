@@ -23,6 +23,7 @@
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -209,7 +210,7 @@ TEST_F(LookTest, AButtonIsRaisedAndSinksWhileItIsDown) {
   EXPECT_EQ(PixelAt(up, rect.bottomRight()), shadow);
   EXPECT_EQ(PixelAt(up, rect.topLeft() + QPoint(3, 3)), face);
 
-  static_cast<QPushButton*>(button.Widget())->setDown(true);
+  static_cast<QPushButton*>(WidgetOf(button))->setDown(true);
   const QImage down = GrabWindow(form);
   EXPECT_EQ(PixelAt(down, rect.topLeft()), shadow);
   EXPECT_EQ(PixelAt(down, rect.bottomRight()), light);
@@ -308,9 +309,9 @@ TEST_F(LookTest, ScrollBarsShowARaisedHandleThatStandsOutFromItsGrooveAndArrowsA
   TLabel& far = form.Add<TLabel>("far");
   far.SetBounds(1590, 1190, 10, 10);
   ASSERT_TRUE(ShowAndActivate(form));
-  auto* area = form.Widget()->findChild<QScrollArea*>();
+  auto* area = WidgetOf(form)->findChild<QScrollArea*>();
   ASSERT_NE(area, nullptr);
-  form.Widget()->resize(400, 300);
+  WidgetOf(form)->resize(400, 300);
   ASSERT_TRUE(QTest::qWaitFor([area] {
     return area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible();
   }));

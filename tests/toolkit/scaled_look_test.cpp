@@ -17,6 +17,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
+#include "toolkit/qt/testing.h"
 #include "widget_probe.h"
 
 namespace toolkit {
@@ -92,7 +93,7 @@ class ScaledLookTest : public ::testing::Test {
   }
 
   // Device pixels per logical pixel, and a logical point on the device.
-  double Scale() const { return form.Widget()->devicePixelRatioF(); }
+  double Scale() const { return WidgetOf(form)->devicePixelRatioF(); }
   QPoint ToDevice(QPoint logical) const {
     return QPoint(static_cast<int>(std::floor(logical.x() * Scale())),
                   static_cast<int>(std::floor(logical.y() * Scale())));

@@ -8,21 +8,23 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/qt/testing.h"
+
 namespace toolkit::testing {
 
 bool ShowAndActivate(TForm& form) {
   form.Show();
-  QWindow* window = form.Widget()->windowHandle();
+  QWindow* window = WidgetOf(form)->windowHandle();
   return window != nullptr && QTest::qWaitForWindowExposed(window) &&
          QTest::qWaitForWindowActive(window);
 }
 
 void PressKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(form.Widget()->windowHandle(), key, modifiers);
+  QTest::keyClick(WidgetOf(form)->windowHandle(), key, modifiers);
 }
 
 void HoldKey(TForm& form, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers) {
-  QWindow* window = form.Widget()->windowHandle();
+  QWindow* window = WidgetOf(form)->windowHandle();
   QTest::simulateEvent(window, true, key, modifiers, QString(), false);
   for (int i = 0; i < repeats; ++i) {
     // X11 reports a held key as release and press pairs, each marked auto-repeated.
@@ -51,7 +53,7 @@ void HoldKeyAsX11Does(Qt::Key key, int repeats) {
 }
 
 QImage GrabWindow(const TForm& form) {
-  QWidget* window = form.Widget();
+  QWidget* window = WidgetOf(form);
   QTest::qWait(20);  // repaints are posted to the event loop
   QScreen* screen = window->screen();
   return screen->grabWindow(window->winId(), 0, 0, window->width(), window->height())
@@ -60,7 +62,7 @@ QImage GrabWindow(const TForm& form) {
 }
 
 QRect RectInWindow(const TControl& control) {
-  const QWidget* widget = control.Widget();
+  const QWidget* widget = WidgetOf(control);
   return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 

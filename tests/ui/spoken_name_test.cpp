@@ -11,6 +11,8 @@
 #include "ui/accessible_text.h"
 #include "window_fixture.h"
 
+#include "toolkit/qt/testing.h"
+
 namespace {
 
 std::string Repeat(const std::string& piece, std::size_t times) {
@@ -72,7 +74,7 @@ TEST_F(HugeName, GivesNamesAndNewsOfItsFirstEightyCharactersAndTheWholeCaption) 
   Form().btn1Click();
   EXPECT_EQ(Box("GroupBox2").Caption(), huge);
   auto accessible_name = [this](const std::string& control) {
-    return Control(control).Widget()->accessibleName().toStdString();
+    return WidgetOf(Control(control))->accessibleName().toStdString();
   };
   EXPECT_EQ(accessible_name("Button212"), spoken + ", 1. Кто быстрее, +5 балл");
   EXPECT_EQ(accessible_name("Button24"), spoken + ", 4. Дешифратор, Ok");

@@ -10,6 +10,8 @@
 
 #include "window_fixture.h"
 
+#include "toolkit/qt/testing.h"
+
 namespace {
 
 using testing_support::WindowTest;
@@ -30,7 +32,7 @@ int TextRoom(const QLineEdit& edit) {
 class FittedNumbers : public WindowTest {
  protected:
   QLineEdit& LineEdit(const std::string& name) {
-    auto* edit = qobject_cast<QLineEdit*>(Edit(name).Widget());
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(Edit(name)));
     if (edit == nullptr) {
       throw std::runtime_error(name + " has no line edit");
     }

@@ -5,12 +5,14 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "toolkit/qt/testing.h"
+
 namespace testing_support {
 
 void WindowTest::SetUp() {
   form_ = std::make_unique<ui::TForm1>();
   form_->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Widget()->window()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*form_)->window()));
 }
 
 void WindowTest::TearDown() {
@@ -57,11 +59,11 @@ toolkit::TGroupBox& WindowTest::Box(const std::string& name) {
 }
 
 void WindowTest::ClickOn(const std::string& name) {
-  QTest::mouseClick(Control(name).Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Control(name)), Qt::LeftButton);
 }
 
 void WindowTest::PressTab() {
-  QTest::keyClick(form_->Widget()->window()->windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(WidgetOf(*form_)->window()->windowHandle(), Qt::Key_Tab);
 }
 
 std::string WindowTest::FocusedName() const {
@@ -71,7 +73,7 @@ std::string WindowTest::FocusedName() const {
 
 void WindowTest::TypeInto(const std::string& name, const std::string& text) {
   ClickOn(name);
-  QWindow* window = form_->Widget()->window()->windowHandle();
+  QWindow* window = WidgetOf(*form_)->window()->windowHandle();
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_Backspace);
   // One key per character, with its text, so that any letter can be typed, not only ASCII.

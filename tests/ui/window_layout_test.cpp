@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/color.h"
+#include "toolkit/qt/testing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(WindowLayout, SampleOfEveryKindOfRowStandsWhereTheLayoutPutsIt) {
       {"btn7", "", 984, 536, 25, 25},
       {"btn9", "", 888, 632, 113, 33},
   };
-  QWidget* client_edge = Form().Widget()->window();
+  QWidget* client_edge = WidgetOf(Form())->window();
   for (const PlacedControl& want : sample) {
     SCOPED_TRACE(want.name);
     toolkit::TControl& control = Control(want.name);
@@ -74,16 +75,16 @@ TEST_F(WindowLayout, SampleOfEveryKindOfRowStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(control.Height(), want.height);
     // On screen, measured from the parent's outer corner: the window's client area, or the
     // panel's frame, not the strip below its caption.
-    QWidget* origin = want.parent.empty() ? client_edge : Control(want.parent).Widget();
-    EXPECT_EQ(control.Widget()->mapTo(origin, QPoint(0, 0)), QPoint(want.left, want.top));
-    EXPECT_EQ(control.Widget()->size(), QSize(want.width, want.height));
+    QWidget* origin = want.parent.empty() ? client_edge : WidgetOf(Control(want.parent));
+    EXPECT_EQ(WidgetOf(control)->mapTo(origin, QPoint(0, 0)), QPoint(want.left, want.top));
+    EXPECT_EQ(WidgetOf(control)->size(), QSize(want.width, want.height));
   }
 }
 
 TEST_F(WindowLayout, WindowHasItsCaptionColourAndRoomForTheWholeLayout) {
   EXPECT_EQ(Form().Caption(), "Логико-алгоритмическая викторина");
   EXPECT_EQ(Form().Color(), toolkit::Rgb(192, 220, 192));
-  QWidget* window = Form().Widget()->window();
+  QWidget* window = WidgetOf(Form())->window();
   EXPECT_EQ(window->windowTitle().toStdString(), "Логико-алгоритмическая викторина");
   // The "S" buttons reach x = 1009 and the lower panels y = 689. Where the screen has no room
   // for the window's 1022 x 736 (the offscreen platform's is 800 x 800), it fills the screen's
@@ -264,7 +265,7 @@ TEST_F(WindowLayout, EveryCaptionFitsItsBox) {
     for (const auto& child : container->Children()) {
       pending.push_back(child.get());
       QString text;
-      int room = child->Widget()->width();
+      int room = WidgetOf(*child)->width();
       if (auto* label = dynamic_cast<const toolkit::TLabel*>(child.get())) {
         text = QString::fromStdString(label->Caption());
       } else if (auto* button = dynamic_cast<const toolkit::TButton*>(child.get())) {
@@ -275,7 +276,7 @@ TEST_F(WindowLayout, EveryCaptionFitsItsBox) {
         continue;
       }
       ++checked;
-      const QFontMetrics metrics(child->Widget()->font());
+      const QFontMetrics metrics(WidgetOf(*child)->font());
       EXPECT_LE(metrics.horizontalAdvance(text), room)
           << child->Name() << " " << text.toStdString();
     }

@@ -12,6 +12,7 @@
 
 #include "news_heard.h"
 #include "toolkit/announcement.h"
+#include "toolkit/qt/testing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(News, AScoringPressTellsTheTeamTheContestAndTheNewScore) {
 TEST_F(News, SpaceOnAScoringButtonTellsTheScoreAndLeavesTheFocusThere) {
   NameTeams();
   Button("Button212").SetFocus();
-  QTest::keyClick(Form().Widget()->windowHandle(), Qt::Key_Space);
+  QTest::keyClick(WidgetOf(Form())->windowHandle(), Qt::Key_Space);
   EXPECT_EQ(news.All(), std::vector<std::string>{"Ежи, 1. Кто быстрее: 5"});
   EXPECT_EQ(FocusedName(), "Button212");
 }
@@ -124,7 +125,7 @@ QAccessibleInterface* ChildWithRole(QAccessibleInterface* parent, QAccessible::R
 }
 
 TEST_F(NewsForScreenReaders, AreNotificationsInAHiddenStatusBarThatChangeNoPixel) {
-  QWidget* window = Form().Widget();
+  QWidget* window = WidgetOf(Form());
   const QImage before = window->grab().toImage();
   for (const char* text : {"первая", "вторая", "третья", "четвёртая", "пятая"}) {
     toolkit::Announce(Form(), text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/color.h"
+#include "toolkit/qt/testing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,11 +24,11 @@ class Result : public WindowTest {
     if (highlighted) {
       EXPECT_EQ(total.Color(), kRed);
       EXPECT_EQ(Box("GroupBox" + t).Color(), kWhite);
-      EXPECT_EQ(total.Widget()->accessibleDescription().toStdString(), "лидер");
+      EXPECT_EQ(WidgetOf(total)->accessibleDescription().toStdString(), "лидер");
     } else {
       EXPECT_NE(total.Color(), kRed);
       EXPECT_EQ(Box("GroupBox" + t).Color(), kMoneyGreen);
-      EXPECT_EQ(total.Widget()->accessibleDescription().toStdString(), "");
+      EXPECT_EQ(WidgetOf(total)->accessibleDescription().toStdString(), "");
     }
   }
 

@@ -5,6 +5,8 @@
 
 #include "window_fixture.h"
 
+#include "toolkit/qt/testing.h"
+
 namespace {
 
 using testing_support::WindowTest;
@@ -56,7 +58,7 @@ TEST_F(Start, AfterPlayCountsFromZeroAndLeavesTextsAndLocksAlone) {
 
 TEST_F(Start, NamesThePanelsControlsForScreenReadersAfterTheTeam) {
   auto accessible_name = [this](const std::string& control) {
-    return Control(control).Widget()->accessibleName().toStdString();
+    return WidgetOf(Control(control))->accessibleName().toStdString();
   };
   EXPECT_EQ(accessible_name("Button212"), "Команда №2, 1. Кто быстрее, +5 балл");
   EXPECT_EQ(accessible_name("Edit43"), "Команда №4, 3. Конкурс капитанов");

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-#include "toolkit/internal/convert.h"
-#include "toolkit/internal/look.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/look.h"
+#include "toolkit/qt/native_control.h"
 
 namespace toolkit {
 
@@ -22,24 +23,26 @@ QLabel* MakeLabel(QWidget* parent) {
 }  // namespace
 
 TLabel::TLabel(TWinControl& parent, std::string name)
-    : TControl(&parent, std::move(name), MakeLabel(parent.ClientWidget())) {
+    : TControl(&parent, std::move(name),
+               internal::Own(MakeLabel(internal::ClientWidgetOf(parent)))) {
   SetFont(Font());
 }
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QLabel*>(Widget())->setText(internal::ToQString(caption));
+  static_cast<QLabel*>(internal::WidgetOf(*this))->setText(internal::ToQString(caption));
 }
 
 void TLabel::FontChanged() {
   const QColor text = internal::ToQColor(Font().color);
-  internal::SetRoleColor(*Widget(), QPalette::WindowText, text, internal::kDisabledText);
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::WindowText, text,
+                         internal::kDisabledText);
 }
 
 void TLabel::ColorChanged() {
   const QColor background = internal::ToQColor(Color());
-  internal::SetRoleColor(*Widget(), QPalette::Window, background, background);
-  Widget()->setAutoFillBackground(true);
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Window, background, background);
+  internal::WidgetOf(*this)->setAutoFillBackground(true);
 }
 
 }  // namespace toolkit

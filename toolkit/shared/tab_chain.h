@@ -14,7 +14,10 @@ namespace toolkit::internal {
 
 std::vector<TControl*> TabChain(const TWinControl& container);
 
-// Whether the control can take the focus now: enabled and shown, it and its parents.
+// Each back-end gives these two. Whether the control's kind takes the focus from Tab (buttons and
+// fields do, labels and panels don't), and whether the control can take the focus now: enabled
+// and shown, it and its parents.
+bool AcceptsTabFocus(const TControl& control);
 bool CanTakeFocus(const TControl& control);
 
 // The first control of the chain that can take the focus, or nullptr.

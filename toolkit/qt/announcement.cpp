@@ -3,8 +3,9 @@
 #include <QWidget>
 
 #include "toolkit/control.h"
-#include "toolkit/internal/announcement_bar.h"
-#include "toolkit/internal/convert.h"
+#include "toolkit/qt/announcement_bar.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/native_control.h"
 
 namespace toolkit {
 
@@ -20,7 +21,7 @@ void Announce(const TControl& source, const std::string& text) {
     Sink()(text);
     return;
   }
-  if (QWidget* widget = source.Widget()) {
+  if (QWidget* widget = internal::WidgetOf(source)) {
     internal::AnnouncementBar::Of(*widget->window()).Tell(internal::ToQString(text));
   }
 }

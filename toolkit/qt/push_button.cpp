@@ -1,4 +1,4 @@
-#include "toolkit/internal/push_button.h"
+#include "toolkit/qt/push_button.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "toolkit/internal/qt_messages.h"
+#include "toolkit/qt/qt_messages.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/internal/ending.h"
-#include "toolkit/internal/platform_start.h"
+#include "toolkit/qt/ending.h"
+#include "toolkit/qt/platform_start.h"
 
 namespace toolkit::internal {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/internal/form_window.h"
+#include "toolkit/qt/form_window.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -1,10 +1,10 @@
-#include "toolkit/internal/convert.h"
+#include "toolkit/qt/convert.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
-#include "toolkit/internal/look.h"
+#include "toolkit/qt/look.h"
 
 namespace toolkit::internal {
 

@@ -1,6 +1,5 @@
-#include "toolkit/internal/tab_chain.h"
+#include "toolkit/shared/tab_chain.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <limits>
 
@@ -25,7 +24,7 @@ void Append(const TWinControl& container, std::vector<TControl*>& chain) {
   for (TControl* control : siblings) {
     if (const auto* inner = dynamic_cast<const TWinControl*>(control)) {
       Append(*inner, chain);
-    } else if (control->TabOrder() >= 0 && (control->Widget()->focusPolicy() & Qt::TabFocus)) {
+    } else if (control->TabOrder() >= 0 && AcceptsTabFocus(*control)) {
       chain.push_back(control);
     }
   }
@@ -37,11 +36,6 @@ std::vector<TControl*> TabChain(const TWinControl& container) {
   std::vector<TControl*> chain;
   Append(container, chain);
   return chain;
-}
-
-bool CanTakeFocus(const TControl& control) {
-  const QWidget* widget = control.Widget();
-  return widget->isEnabled() && widget->isVisibleTo(widget->window());
 }
 
 TControl* FirstFocusable(const std::vector<TControl*>& chain) {

@@ -1,4 +1,4 @@
-#include "toolkit/internal/ending.h"
+#include "toolkit/qt/ending.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "toolkit/internal/canberra_player.h"
+#include "toolkit/qt/canberra_player.h"
 
 #include <canberra.h>
 #include <pthread.h>

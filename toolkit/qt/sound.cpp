@@ -1,6 +1,6 @@
 #include "toolkit/sound.h"
 
-#include "toolkit/internal/canberra_player.h"
+#include "toolkit/qt/canberra_player.h"
 
 namespace toolkit {
 

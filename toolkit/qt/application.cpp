@@ -7,10 +7,10 @@
 #include <system_error>
 #include <thread>
 
-#include "toolkit/internal/ending.h"
-#include "toolkit/internal/look.h"
-#include "toolkit/internal/platform_theme.h"
-#include "toolkit/internal/qt_messages.h"
+#include "toolkit/qt/ending.h"
+#include "toolkit/qt/look.h"
+#include "toolkit/qt/platform_theme.h"
+#include "toolkit/qt/qt_messages.h"
 
 namespace toolkit {
 

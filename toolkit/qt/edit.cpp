@@ -1,22 +1,27 @@
 #include "toolkit/edit.h"
 
-#include "toolkit/internal/convert.h"
-#include "toolkit/internal/line_edit.h"
-#include "toolkit/internal/look.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/line_edit.h"
+#include "toolkit/qt/look.h"
+#include "toolkit/qt/native_control.h"
+#include "toolkit/shared/fitted_height.h"
 
 namespace toolkit {
 
 namespace {
 internal::LineEdit& LineEditOf(const TControl& control) {
-  return *static_cast<internal::LineEdit*>(control.Widget());
+  return *static_cast<internal::LineEdit*>(internal::WidgetOf(control));
 }
 }  // namespace
 
 TEdit::TEdit(TWinControl& parent, std::string name)
-    : TControl(&parent, std::move(name), new internal::LineEdit(parent.ClientWidget())) {
+    : TControl(&parent, std::move(name),
+               internal::Own(new internal::LineEdit(internal::ClientWidgetOf(parent)))) {
   // Its own frame and background, whatever its parent's colour.
-  internal::SetRoleColor(*Widget(), QPalette::Window, internal::kFace, internal::kFace);
-  internal::SetRoleColor(*Widget(), QPalette::Base, QColor(255, 255, 255), internal::kDisabledBase);
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Window, internal::kFace,
+                         internal::kFace);
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Base, QColor(255, 255, 255),
+                         internal::kDisabledBase);
   SetFont(Font());
 }
 
@@ -36,9 +41,11 @@ void TEdit::SetTextFitted(const std::string& text) {
   internal::LineEdit& edit = LineEditOf(*this);
   const QString qtext = internal::ToQString(text);
   QFont font = internal::ToQFont(Font());
-  while (font.pixelSize() > 1 && !edit.Fits(qtext, font)) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  font.setPixelSize(internal::FittedHeight(font.pixelSize(), [&](int height) {
+    QFont candidate = font;
+    candidate.setPixelSize(height);
+    return edit.Fits(qtext, candidate);
+  }));
   edit.setFont(font);
   edit.setText(qtext);
   edit.setCursorPosition(0);
@@ -46,11 +53,11 @@ void TEdit::SetTextFitted(const std::string& text) {
 
 void TEdit::FontChanged() {
   const QColor text = internal::ToQColor(Font().color);
-  internal::SetRoleColor(*Widget(), QPalette::Text, text, internal::kDisabledText);
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Text, text, internal::kDisabledText);
 }
 
 void TEdit::ColorChanged() {
-  internal::SetRoleColor(*Widget(), QPalette::Base, internal::ToQColor(Color()),
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Base, internal::ToQColor(Color()),
                          internal::kDisabledBase);
 }
 

@@ -1,4 +1,4 @@
-#include "toolkit/internal/platform_theme.h"
+#include "toolkit/qt/platform_theme.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "toolkit/internal/announcement_bar.h"
+#include "toolkit/qt/announcement_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "toolkit/internal/platform_start.h"
+#include "toolkit/qt/platform_start.h"
 
 #include <dlfcn.h>
 
@@ -10,7 +10,7 @@
 #include <QPluginLoader>
 #include <cstdlib>
 
-#include "toolkit/internal/ending.h"
+#include "toolkit/qt/ending.h"
 
 namespace toolkit::internal {
 namespace {

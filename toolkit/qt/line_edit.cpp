@@ -1,4 +1,4 @@
-#include "toolkit/internal/line_edit.h"
+#include "toolkit/qt/line_edit.h"
 
 #include <QFontMetricsF>
 #include <QStyle>

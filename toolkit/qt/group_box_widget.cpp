@@ -1,4 +1,4 @@
-#include "toolkit/internal/group_box_widget.h"
+#include "toolkit/qt/group_box_widget.h"
 
 #include <QEvent>
 #include <QFontMetrics>

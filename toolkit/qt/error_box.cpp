@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
-#include "toolkit/internal/convert.h"
+#include "toolkit/qt/convert.h"
 
 namespace toolkit {
 

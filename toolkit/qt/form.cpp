@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "toolkit/internal/convert.h"
-#include "toolkit/internal/form_window.h"
-#include "toolkit/internal/look.h"
-#include "toolkit/internal/tab_chain.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/form_window.h"
+#include "toolkit/qt/look.h"
+#include "toolkit/qt/native_control.h"
+#include "toolkit/shared/tab_chain.h"
 
 namespace toolkit {
 
@@ -22,12 +23,12 @@ internal::FormWindow* MakeWindow() {
 }
 
 internal::FormWindow& WindowOf(const TForm& form) {
-  return *static_cast<internal::FormWindow*>(form.Widget());
+  return *static_cast<internal::FormWindow*>(internal::WidgetOf(form));
 }
 
 TControl* FindByWidget(const TWinControl& container, const QWidget* widget) {
   for (const auto& child : container.Children()) {
-    if (child->Widget() == widget) {
+    if (internal::WidgetOf(*child) == widget) {
       return child.get();
     }
     if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
@@ -41,9 +42,9 @@ TControl* FindByWidget(const TWinControl& container, const QWidget* widget) {
 
 }  // namespace
 
-TForm::TForm() : TWinControl(nullptr, std::string(), MakeWindow()) {
+TForm::TForm() : TWinControl(nullptr, std::string(), internal::Own(MakeWindow())) {
   internal::FormWindow& window = WindowOf(*this);
-  SetClientWidget(window.Content());
+  SetClientNative(internal::Own(window.Content()));
   window.SetOnFocusNextPrev([this](bool forward) { return FocusNextPrev(forward); });
   // Qt would focus the first widget made. On opening the focus goes to the first control of
   // the tab order; later, when no control has it (its control was disabled), the window keeps
@@ -51,9 +52,9 @@ TForm::TForm() : TWinControl(nullptr, std::string(), MakeWindow()) {
   window.SetOnActivatedWithoutFocus([this](bool opening) {
     TControl* first = opening ? internal::FirstFocusable(internal::TabChain(*this)) : nullptr;
     if (first != nullptr) {
-      first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+      internal::WidgetOf(*first)->setFocus(Qt::ActiveWindowFocusReason);
     } else {
-      Widget()->setFocus(Qt::ActiveWindowFocusReason);
+      internal::WidgetOf(*this)->setFocus(Qt::ActiveWindowFocusReason);
     }
   });
   SetFont(Font());
@@ -71,7 +72,7 @@ TForm::~TForm() {
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Widget()->setWindowTitle(internal::ToQString(caption));
+  internal::WidgetOf(*this)->setWindowTitle(internal::ToQString(caption));
 }
 
 void TForm::SetPosition(int left, int top) {
@@ -94,13 +95,13 @@ void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
 
 void TForm::SetActiveControl(TControl& control) {
   initial_focus_ = &control;
-  if (Widget()->isVisible()) {
+  if (internal::WidgetOf(*this)->isVisible()) {
     control.SetFocus();
   }
 }
 
 TControl* TForm::FocusedControl() const {
-  const QWidget* focus = Widget()->focusWidget();
+  const QWidget* focus = internal::WidgetOf(*this)->focusWidget();
   return focus != nullptr ? FindByWidget(*this, focus) : nullptr;
 }
 
@@ -111,15 +112,15 @@ TTimer& TForm::AddTimer(std::string name) {
 
 void TForm::Show() {
   UpdateExtent();
-  Widget()->show();
-  Widget()->activateWindow();
+  internal::WidgetOf(*this)->show();
+  internal::WidgetOf(*this)->activateWindow();
   if (initial_focus_ != nullptr) {
     initial_focus_->SetFocus();
   }
 }
 
 void TForm::Close() {
-  Widget()->close();
+  internal::WidgetOf(*this)->close();
 }
 
 void TForm::ColorChanged() {
@@ -143,10 +144,10 @@ bool TForm::FocusNextPrev(bool forward) {
   const std::vector<TControl*> chain = internal::TabChain(*this);
   TControl* next = internal::NextInChain(chain, FocusedControl(), forward);
   if (next != nullptr) {
-    next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    internal::WidgetOf(*next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // All of it, frame included: Qt's own scrolling would show a field only as far as its
     // text cursor.
-    WindowOf(*this).ScrollIntoView(*next->Widget());
+    WindowOf(*this).ScrollIntoView(*internal::WidgetOf(*next));
   }
   // Also with no control to go to, Qt must not pick a widget of its own.
   return true;

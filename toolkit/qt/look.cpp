@@ -1,4 +1,4 @@
-#include "toolkit/internal/look.h"
+#include "toolkit/qt/look.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "toolkit/font.h"
-#include "toolkit/internal/convert.h"
+#include "toolkit/qt/convert.h"
 
 namespace toolkit::internal {
 namespace {
