@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -452,6 +453,45 @@ TEST_F(AccessibleObjectTest, AnnouncingAgainReusesTheWindowsLiveRegions) {
   EXPECT_GE(regions, 1);
   for (int i = 0; i < 40; ++i) AnnounceFrom(form.hwnd(), L"30 секунд: стоп.");
   EXPECT_EQ(children(), regions);
+}
+
+TEST_F(AccessibleObjectTest, LiveRegionsDestroyedWithTheWindowsChildrenLeaveNothingAndComeBack) {
+  FactsWindow form({L"Логико-алгоритмическая викторина", L"", L"", AccessibleRole::kWindow, false,
+                    false, false});
+  ShowWindow(form.hwnd(), SW_SHOWNA);
+  // A window's properties must be gone before it is destroyed (the system keeps some of its own).
+  const auto properties = [&] {
+    std::vector<std::wstring> names;
+    EnumPropsExW(
+        form.hwnd(),
+        [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) -> BOOL {
+          reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(
+              IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
+                                   : name);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&names));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::wstring> before = properties();
+  for (int i = 0; i < 5; ++i) AnnounceFrom(form.hwnd(), L"30 секунд: старт.");
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(form.hwnd(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  ASSERT_FALSE(children.empty());
+  for (HWND child : children) DestroyWindow(child);
+  EXPECT_EQ(properties(), before);
+
+  EventListener listener(kLiveRegionChanged);
+  ASSERT_TRUE(listener.hooked());
+  AnnounceFrom(form.hwnd(), L"Лидер: Совы.");
+  const auto& heard = listener.Listen();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].name, "Лидер: Совы.");
+  EXPECT_EQ(GetParent(heard[0].hwnd), form.hwnd());
 }
 
 }  // namespace

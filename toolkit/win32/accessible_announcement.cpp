@@ -53,6 +53,22 @@ void MarkPolite(HWND region) {
   services->Release();
 }
 
+// Window properties must go before their window does; the regions go before the window that
+// owns them, the last one taking the turn with it.
+void ForgetRegion(HWND window, HWND region) {
+  bool others = false;
+  for (const wchar_t* property : kRegionProperties) {
+    HANDLE kept = GetPropW(window, property);
+    if (kept == region) {
+      RemovePropW(window, property);
+    } else if (kept != nullptr) {
+      others = true;
+    }
+  }
+  if (!others)
+    RemovePropW(window, kTurnProperty);
+}
+
 // The static control's own window procedure, which the live region's passes everything else on to.
 constexpr wchar_t kStaticProcedureProperty[] = L"ToolkitLiveRegionStatic";
 
@@ -74,6 +90,7 @@ LRESULT CALLBACK LiveRegionProcedure(HWND region, UINT message, WPARAM wparam, L
   if (message == WM_NCDESTROY) {
     RemovePropW(region, kStaticProcedureProperty);
     SetWindowLongPtrW(region, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    ForgetRegion(GetParent(region), region);
   }
   return CallWindowProcW(original, region, message, wparam, lparam);
 }
