@@ -9,8 +9,10 @@
 //       For SECONDS, prints one line per name change or live-region change of the window's
 //       process as it comes: "namechange\t<name>" or "liveregion\t<name>".
 //
-// Output is UTF-8; the title comes from the command line as the shell gave it. Any failure ends
-// the program with a line on standard error and exit code 1; wrong arguments with exit code 2.
+// Output is UTF-8; the title comes from the command line as the shell gave it (under Wine, run
+// it in a UTF-8 locale such as LANG=C.UTF-8, or a Cyrillic title arrives garbled). Any failure
+// ends the program with a line on standard error and exit code 1; wrong arguments with exit
+// code 2.
 #include <windows.h>
 //
 #include <initguid.h>
