@@ -283,12 +283,10 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
 
 // Marshalling the object into the reply needs COM on the window's thread; a single-threaded
 // apartment, so that readers' calls arrive through this thread's message loop, between the
-// program's own events. It stays until the thread ends.
+// program's own events. It stays until the thread ends. A thread already in the multithreaded
+// apartment gets no objects of ours: readers' calls would come on other threads there.
 bool ComApartmentReady() {
-  thread_local const bool ready = [] {
-    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
-  }();
+  thread_local const bool ready = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   return ready;
 }
 
