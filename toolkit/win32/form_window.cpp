@@ -1,0 +1,340 @@
+#include "toolkit/win32/form_window.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "toolkit/win32/look.h"
+
+namespace toolkit::internal {
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN;
+
+// The scroll position that brings [start, start + length) into a view of the given length,
+// moving it as little as it takes; the start wins where the whole does not fit.
+int ScrollAxisTo(int position, int start, int length, int view) {
+  if (start + length > position + view) {
+    position = start + length - view;
+  }
+  return std::min(position, start);
+}
+
+RECT WorkAreaAt(POINT point) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
+}  // namespace
+
+ContentWindow::ContentWindow(HWND form) {
+  Create(RegisterClassFor(L"ToolkitFormContent"), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, form);
+}
+
+LRESULT ContentWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_ERASEBKGND) {
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    Fill(reinterpret_cast<HDC>(wparam), client, Background());
+    return 1;
+  }
+  return Win32Native::OnMessage(message, wparam, lparam);
+}
+
+FormWindow::FormWindow() {
+  Create(RegisterClassFor(L"ToolkitForm"), kFormStyle, 0, nullptr);
+}
+
+void FormWindow::SetCaption(const std::wstring& caption) {
+  caption_ = caption;
+  SetWindowTextW(Hwnd(), caption.c_str());
+}
+
+AccessibleFacts FormWindow::Facts() const {
+  AccessibleFacts facts = Win32Native::Facts();
+  if (facts.name.empty()) {
+    facts.name = caption_;
+  }
+  return facts;
+}
+
+void FormWindow::SetOuterPosition(POINT position) {
+  outer_position_ = position;
+  if (IsWindowVisible(Hwnd())) {
+    SetWindowPos(Hwnd(), nullptr, Scale(position.x), Scale(position.y), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void FormWindow::SetOuterSize(SIZE size) {
+  outer_size_ = size;
+}
+
+void FormWindow::SetExtent(SIZE extent) {
+  extent_ = extent;
+  UpdateScrollBars();
+}
+
+void FormWindow::LoadIcons() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const auto load = [instance, this](int metric) -> HICON {
+    const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(Dpi()));
+    const wchar_t* const names[] = {L"QS_ICON", MAKEINTRESOURCEW(1)};
+    for (const wchar_t* name : names) {
+      if (auto* icon = static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, size, size, 0))) {
+        return icon;
+      }
+    }
+    return nullptr;
+  };
+  for (HICON icon : {big_icon_, small_icon_}) {
+    if (icon != nullptr) {
+      DestroyIcon(icon);
+    }
+  }
+  big_icon_ = load(SM_CXICON);
+  small_icon_ = load(SM_CXSMICON);
+  SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
+  SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+}
+
+RECT FormWindow::FittedFrame() const {
+  const int dpi = Dpi();
+  RECT decoration{0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&decoration, kFormStyle, FALSE, 0, static_cast<UINT>(dpi));
+  const int frame_width = decoration.right - decoration.left;
+  const int frame_height = decoration.bottom - decoration.top;
+  RECT current;
+  GetWindowRect(Hwnd(), &current);
+  int width = outer_size_.cx > 0 ? Scale(outer_size_.cx) : current.right - current.left;
+  int height = outer_size_.cy > 0 ? Scale(outer_size_.cy) : current.bottom - current.top;
+  width = std::max<int>(width, Scale(extent_.cx) + frame_width);
+  height = std::max<int>(height, Scale(extent_.cy) + frame_height);
+  POINT corner{current.left, current.top};
+  if (outer_position_) {
+    corner = {Scale(outer_position_->x), Scale(outer_position_->y)};
+  }
+  const RECT work = WorkAreaAt(corner);
+  width = std::min<int>(width, work.right - work.left);
+  height = std::min<int>(height, work.bottom - work.top);
+  corner.x = std::clamp<LONG>(corner.x, work.left, work.right - width);
+  corner.y = std::clamp<LONG>(corner.y, work.top, work.bottom - height);
+  return {corner.x, corner.y, corner.x + width, corner.y + height};
+}
+
+void FormWindow::Open() {
+  const RECT frame = FittedFrame();
+  SetWindowPos(Hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollBars();
+  ShowWindow(Hwnd(), SW_SHOW);
+  SetForegroundWindow(Hwnd());
+}
+
+void FormWindow::Hide() {
+  ShowWindow(Hwnd(), SW_HIDE);
+}
+
+void FormWindow::UpdateScrollBars() {
+  if (updating_scroll_bars_ || content_ == nullptr) {
+    return;
+  }
+  updating_scroll_bars_ = true;
+  // Showing one bar narrows the client area and may call for the other: go round until the
+  // bars stay as they are.
+  for (int round = 0; round < 3; ++round) {
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    const SIZE wanted{Scale(extent_.cx), Scale(extent_.cy)};
+    bool changed = false;
+    for (const auto& [bar, length, view] : {std::tuple{SB_HORZ, wanted.cx, client.right},
+                                            std::tuple{SB_VERT, wanted.cy, client.bottom}}) {
+      SCROLLINFO before{};
+      before.cbSize = sizeof(before);
+      before.fMask = SIF_ALL;
+      GetScrollInfo(Hwnd(), bar, &before);
+      SCROLLINFO info{};
+      info.cbSize = sizeof(info);
+      info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+      info.nMin = 0;
+      info.nMax = std::max<int>(0, length - 1);
+      info.nPage = static_cast<UINT>(std::max<LONG>(0, view));
+      info.nPos = std::clamp<int>(bar == SB_HORZ ? scrolled_.x : scrolled_.y, 0,
+                                  std::max<int>(0, length - view));
+      changed = changed || before.nMax != info.nMax || before.nPage != info.nPage ||
+                before.nPos != info.nPos;
+      SetScrollInfo(Hwnd(), bar, &info, TRUE);
+      (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = info.nPos;
+    }
+    if (!changed) {
+      break;
+    }
+  }
+  updating_scroll_bars_ = false;
+  PlaceContent();
+}
+
+void FormWindow::PlaceContent() {
+  if (content_ == nullptr) {
+    return;
+  }
+  RECT client;
+  GetClientRect(Hwnd(), &client);
+  const int width = std::max<int>(Scale(extent_.cx), client.right);
+  const int height = std::max<int>(Scale(extent_.cy), client.bottom);
+  SetWindowPos(content_->Hwnd(), nullptr, -scrolled_.x, -scrolled_.y, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::Scroll(int bar, int position) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(Hwnd(), bar, &info, TRUE);
+  GetScrollInfo(Hwnd(), bar, &info);  // clamped to the range
+  (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = info.nPos;
+  PlaceContent();
+}
+
+void FormWindow::OnScrollMessage(int bar, WPARAM wparam) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  GetScrollInfo(Hwnd(), bar, &info);
+  int position = info.nPos;
+  const int line = Scale(20);
+  switch (LOWORD(wparam)) {
+    case SB_LINEUP:
+      position -= line;
+      break;
+    case SB_LINEDOWN:
+      position += line;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  Scroll(bar, position);
+}
+
+void FormWindow::ScrollIntoView(HWND window) {
+  if (content_ == nullptr) {
+    return;
+  }
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, content_->Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  RECT client;
+  GetClientRect(Hwnd(), &client);
+  Scroll(SB_HORZ, ScrollAxisTo(scrolled_.x, rect.left, rect.right - rect.left, client.right));
+  Scroll(SB_VERT, ScrollAxisTo(scrolled_.y, rect.top, rect.bottom - rect.top, client.bottom));
+}
+
+void FormWindow::FocusNextPrev(bool forward) const {
+  if (on_focus_next_prev_) {
+    on_focus_next_prev_(forward);
+  }
+}
+
+bool FormWindow::Mnemonic(wchar_t character) const {
+  return on_mnemonic_ && on_mnemonic_(character);
+}
+
+void FormWindow::Activated() {
+  HWND restore = focus_to_restore_;
+  focus_to_restore_ = nullptr;
+  const bool first = !activated_before_;
+  activated_before_ = true;
+  if (restore != nullptr && IsChild(Hwnd(), restore) && IsWindowEnabled(restore) &&
+      IsWindowVisible(restore)) {
+    SetFocus(restore);
+    return;
+  }
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(Hwnd(), focus)) {
+    return;
+  }
+  if (on_activated_without_focus_) {
+    on_activated_without_focus_(first);
+  }
+  focus = GetFocus();
+  if (focus != Hwnd() && !IsChild(Hwnd(), focus)) {
+    SetFocus(Hwnd());
+  }
+}
+
+void FormWindow::DpiMoved(const RECT& suggested) {
+  // Every window made by the toolkit in this one, content and panels before their controls.
+  EnumChildWindows(
+      Hwnd(),
+      [](HWND child, LPARAM) -> BOOL {
+        if (Win32Native* native = Win32Native::From(child)) {
+          native->DpiChanged();
+        }
+        return TRUE;
+      },
+      0);
+  DpiChanged();
+  LoadIcons();
+  SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollBars();
+}
+
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+      OnScrollMessage(SB_HORZ, wparam);
+      return 0;
+    case WM_VSCROLL:
+      OnScrollMessage(SB_VERT, wparam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      Scroll(SB_VERT, scrolled_.y - MulDiv(GET_WHEEL_DELTA_WPARAM(wparam), Scale(60), WHEEL_DELTA));
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        focus_to_restore_ = focus != nullptr && IsChild(Hwnd(), focus) ? focus : nullptr;
+      } else if (HIWORD(wparam) == 0) {  // not minimised
+        Activated();
+      }
+      return 0;
+    case WM_DPICHANGED:
+      DpiMoved(*reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case WM_CLOSE:
+      Hide();
+      if (on_close_) {
+        on_close_();
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the content covers the client area
+    default:
+      return Win32Native::OnMessage(message, wparam, lparam);
+  }
+}
+
+}  // namespace toolkit::internal
