@@ -61,8 +61,14 @@ void ButtonWindow::Click() {
 
 LRESULT ButtonWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      Paint(BeginPaint(Hwnd(), &paint));
+      EndPaint(Hwnd(), &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wparam));
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the paint covers it all
@@ -142,9 +148,7 @@ LRESULT ButtonWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return Win32Native::OnMessage(message, wparam, lparam);
 }
 
-void ButtonWindow::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Hwnd(), &paint);
+void ButtonWindow::Paint(HDC dc) {
   RECT client;
   GetClientRect(Hwnd(), &client);
   const int line = Line();
@@ -161,7 +165,6 @@ void ButtonWindow::Paint() {
   if (enabled && GetFocus() == Hwnd()) {
     DrawFocusMark(dc, client, line, text);
   }
-  EndPaint(Hwnd(), &paint);
 }
 
 }  // namespace toolkit::internal

@@ -26,7 +26,8 @@ class ButtonWindow : public Win32Native {
   AccessibleFacts Facts() const override;
 
  private:
-  void Paint();
+  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
+  void Paint(HDC dc);
   void SetDown(bool down);
   void Click();
   bool PointerInside(LPARAM lparam) const;

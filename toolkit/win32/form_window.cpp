@@ -34,7 +34,7 @@ ContentWindow::ContentWindow(HWND form) {
 }
 
 LRESULT ContentWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_ERASEBKGND) {
+  if (message == WM_ERASEBKGND || message == WM_PRINTCLIENT) {
     RECT client;
     GetClientRect(Hwnd(), &client);
     Fill(reinterpret_cast<HDC>(wparam), client, Background());

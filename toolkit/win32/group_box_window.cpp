@@ -49,8 +49,14 @@ AccessibleFacts GroupBoxWindow::Facts() const {
 
 LRESULT GroupBoxWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      Paint(BeginPaint(Hwnd(), &paint));
+      EndPaint(Hwnd(), &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wparam));
       return 0;
     case WM_ERASEBKGND:
       return 1;
@@ -72,12 +78,11 @@ std::wstring GroupBoxWindow::ShownCaption(int width) const {
   return caption_.substr(0, cut);
 }
 
-void GroupBoxWindow::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Hwnd(), &paint);
+void GroupBoxWindow::Paint(HDC dc) {
   RECT client;
   GetClientRect(Hwnd(), &client);
   const int line = Line();
+  const int saved = SaveDC(dc);
   Fill(dc, client, Background());
   HGDIOBJ old_font = SelectObject(dc, FontHandle());
   TEXTMETRICW metrics;
@@ -95,7 +100,8 @@ void GroupBoxWindow::Paint() {
     ExcludeClipRect(dc, measured.left - gap, measured.top, measured.right + gap, measured.bottom);
   }
   DrawEtchedFrame(dc, {client.left, client.top + top, client.right, client.bottom}, line);
-  SelectClipRgn(dc, nullptr);
+  RestoreDC(dc, saved);
+  old_font = SelectObject(dc, FontHandle());
   if (!shown.empty()) {
     SetTextColor(dc, IsWindowEnabled(Hwnd()) ? ToColorRef(Font().color) : kDisabledText);
     SetBkMode(dc, TRANSPARENT);
@@ -103,7 +109,6 @@ void GroupBoxWindow::Paint() {
               DT_LEFT | DT_TOP | DT_SINGLELINE);
   }
   SelectObject(dc, old_font);
-  EndPaint(Hwnd(), &paint);
 }
 
 }  // namespace toolkit::internal

@@ -25,7 +25,8 @@ class GroupBoxWindow : public Win32Native {
   AccessibleFacts Facts() const override;
 
  private:
-  void Paint();
+  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
+  void Paint(HDC dc);
   // The caption cut to what can show in the panel's width.
   std::wstring ShownCaption(int width) const;
 

@@ -25,8 +25,14 @@ AccessibleFacts LabelWindow::Facts() const {
 
 LRESULT LabelWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      Paint(BeginPaint(Hwnd(), &paint));
+      EndPaint(Hwnd(), &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wparam));
       return 0;
     case WM_ERASEBKGND:
       return 1;
@@ -38,9 +44,7 @@ LRESULT LabelWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-void LabelWindow::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Hwnd(), &paint);
+void LabelWindow::Paint(HDC dc) {
   RECT client;
   GetClientRect(Hwnd(), &client);
   Fill(dc, client, Background());
@@ -52,7 +56,6 @@ void LabelWindow::Paint() {
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old_font);
   }
-  EndPaint(Hwnd(), &paint);
 }
 
 }  // namespace toolkit::internal

@@ -19,7 +19,8 @@ class LabelWindow : public Win32Native {
   AccessibleFacts Facts() const override;
 
  private:
-  void Paint();
+  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
+  void Paint(HDC dc);
 
   std::wstring caption_;
 };

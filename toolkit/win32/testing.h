@@ -13,7 +13,7 @@
 namespace toolkit::testing {
 
 inline HWND HwndOf(const TControl& control) {
-  return control.Native().Hwnd();
+  return internal::HwndOf(control);
 }
 
 // Dispatches the messages that come within the time, as the program's loop does.
