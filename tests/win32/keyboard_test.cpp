@@ -1,0 +1,216 @@
+// Keys and clicks on the Win32 back-end, sent as the system sends them: messages posted to the
+// windows and taken through the program's own loop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "toolkit/win32/testing.h"
+
+namespace toolkit {
+namespace {
+
+using testing::HwndOf;
+using testing::RunLoopFor;
+
+constexpr LPARAM kFirstPress = 0x00000001;
+constexpr LPARAM kRepeatedPress = 0x40000001;  // bit 30: the key was down already
+constexpr LPARAM kRelease = static_cast<LPARAM>(0xC0000001);
+
+void Post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  PostMessageW(hwnd, message, wparam, lparam);
+}
+
+void Settle() {
+  RunLoopFor(std::chrono::milliseconds(30));
+}
+
+// The window keeps a form-level field, then two panels whose controls are made out of their
+// tab order: the chain is edit, a0, a1, b0, b1.
+class Win32KeyboardTest : public ::testing::Test {
+ protected:
+  Win32KeyboardTest() {
+    form_.SetPosition(5, 2);
+    form_.SetOuterSize(500, 300);
+    field_ = &form_.Add<TEdit>("edit");
+    field_->SetBounds(10, 10, 80, 24);
+    field_->SetTabOrder(0);
+    TGroupBox& a = form_.Add<TGroupBox>("A");
+    a.SetBounds(10, 40, 200, 100);
+    a.SetCaption("&Alpha");
+    a.SetTabOrder(1);
+    a1_ = &AddButton(a, "a1", 1, 100);
+    a0_ = &AddButton(a, "a0", 0, 20);
+    TGroupBox& b = form_.Add<TGroupBox>("B");
+    b.SetBounds(220, 40, 200, 100);
+    b.SetCaption("&Команда A&&B");
+    b.SetTabOrder(2);
+    b0_ = &AddButton(b, "b0", 0, 20);
+    b1_ = &AddButton(b, "b1", 1, 100);
+    TLabel& label = form_.Add<TLabel>("label");
+    label.SetBounds(10, 150, 100, 20);
+    label.SetCaption("label");
+    for (TButton* button : {a0_, a1_, b0_, b1_}) {
+      button->SetOnClick([this, button] { clicks_.push_back(button->Name()); });
+    }
+    form_.Show();
+    Settle();
+  }
+
+  static TButton& AddButton(TGroupBox& box, const std::string& name, int order, int left) {
+    TButton& button = box.Add<TButton>(name);
+    button.SetBounds(left, 40, 60, 25);
+    button.SetCaption(name);
+    button.SetTabOrder(order);
+    return button;
+  }
+
+  std::string FocusedName() const {
+    const TControl* focused = form_.FocusedControl();
+    return focused != nullptr ? focused->Name() : "(none)";
+  }
+
+  // Tab as the keyboard sends it: to the window that has the focus.
+  void PressTab(bool shift = false) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    Post(GetFocus(), WM_KEYDOWN, VK_TAB, kFirstPress);
+    Post(GetFocus(), WM_KEYUP, VK_TAB, kRelease);
+    Settle();
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+  }
+
+  TForm form_;
+  TEdit* field_;
+  TButton* a0_;
+  TButton* a1_;
+  TButton* b0_;
+  TButton* b1_;
+  std::vector<std::string> clicks_;
+};
+
+TEST_F(Win32KeyboardTest, TabRunsTheChainRoundAndShiftTabBack) {
+  field_->SetFocus();
+  std::vector<std::string> visited;
+  for (int step = 0; step < 5; ++step) {
+    PressTab();
+    visited.push_back(FocusedName());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"a0", "a1", "b0", "b1", "edit"}));
+  PressTab(true);
+  EXPECT_EQ(FocusedName(), "b1");
+}
+
+TEST_F(Win32KeyboardTest, DisablingTheFocusedControlLeavesNoneFocusedAndTabStartsAtTheFirst) {
+  a1_->SetFocus();
+  ASSERT_EQ(FocusedName(), "a1");
+  a1_->SetEnabled(false);
+  Settle();
+  EXPECT_EQ(form_.FocusedControl(), nullptr);
+  EXPECT_FALSE(a1_->Focused());
+  a1_->SetFocus();
+  EXPECT_EQ(form_.FocusedControl(), nullptr) << "a disabled control took the focus";
+  PressTab();
+  EXPECT_EQ(FocusedName(), "edit");
+  a0_->SetFocus();
+  PressTab();
+  EXPECT_EQ(FocusedName(), "b0") << "Tab stopped at the disabled control";
+}
+
+TEST_F(Win32KeyboardTest, AltWithAPanelsLetterFocusesItsFirstEnabledControl) {
+  struct Case {
+    wchar_t typed;
+    bool first_enabled;
+    const char* focused;
+  };
+  const Case cases[] = {
+      {L'к', true, "b0"},    // Cyrillic, typed in lower case
+      {L'К', false, "b1"},   // the first one disabled
+      {L'a', true, "a0"},    // "&Alpha": the first in tab order, not the first made
+      {L'b', true, "edit"},  // "&&" marks nothing
+  };
+  for (const Case& c : cases) {
+    b0_->SetEnabled(c.first_enabled);
+    field_->SetFocus();
+    Post(GetFocus(), WM_SYSCHAR, c.typed, 0x20000001);
+    Settle();
+    EXPECT_EQ(FocusedName(), c.focused) << "typed U+" << std::hex << static_cast<int>(c.typed);
+  }
+}
+
+TEST_F(Win32KeyboardTest, OneClickPerClickPressAndHeldKey) {
+  struct Message {
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+  };
+  const LPARAM inside = MAKELPARAM(10, 10);
+  const LPARAM outside = MAKELPARAM(300, 300);
+  struct Case {
+    const char* what;
+    std::vector<Message> messages;
+    size_t clicks;
+  };
+  const std::vector<Case> cases = {
+      {"mouse click", {{WM_LBUTTONDOWN, MK_LBUTTON, inside}, {WM_LBUTTONUP, 0, inside}}, 1},
+      {"two quick clicks",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, inside},
+        {WM_LBUTTONUP, 0, inside},
+        {WM_LBUTTONDOWN, MK_LBUTTON, inside},
+        {WM_LBUTTONUP, 0, inside}},
+       2},
+      {"released off the button",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, inside}, {WM_LBUTTONUP, 0, outside}},
+       0},
+      {"Space", {{WM_KEYDOWN, VK_SPACE, kFirstPress}, {WM_KEYUP, VK_SPACE, kRelease}}, 1},
+      {"Space still down", {{WM_KEYDOWN, VK_SPACE, kFirstPress}}, 0},
+      {"Space held",
+       {{WM_KEYDOWN, VK_SPACE, kFirstPress},
+        {WM_KEYDOWN, VK_SPACE, kRepeatedPress},
+        {WM_KEYDOWN, VK_SPACE, kRepeatedPress},
+        {WM_KEYUP, VK_SPACE, kRelease}},
+       1},
+      {"Enter", {{WM_KEYDOWN, VK_RETURN, kFirstPress}, {WM_KEYUP, VK_RETURN, kRelease}}, 1},
+      {"Enter held",
+       {{WM_KEYDOWN, VK_RETURN, kFirstPress},
+        {WM_KEYDOWN, VK_RETURN, kRepeatedPress},
+        {WM_KEYDOWN, VK_RETURN, kRepeatedPress},
+        {WM_KEYUP, VK_RETURN, kRelease}},
+       1},
+      {"Enter twice",
+       {{WM_KEYDOWN, VK_RETURN, kFirstPress},
+        {WM_KEYUP, VK_RETURN, kRelease},
+        {WM_KEYDOWN, VK_RETURN, kFirstPress},
+        {WM_KEYUP, VK_RETURN, kRelease}},
+       2},
+  };
+  for (const bool enabled : {true, false}) {
+    for (const Case& c : cases) {
+      a0_->SetEnabled(true);
+      a0_->SetFocus();
+      a0_->SetEnabled(enabled);
+      clicks_.clear();
+      for (const Message& m : c.messages) {
+        Post(HwndOf(*a0_), m.message, m.wparam, m.lparam);
+      }
+      Settle();
+      EXPECT_EQ(clicks_.size(), enabled ? c.clicks : 0u)
+          << c.what << (enabled ? "" : " on a disabled button");
+      // Leave no key half pressed for the next case.
+      Post(HwndOf(*a0_), WM_KEYUP, VK_SPACE, kRelease);
+      Settle();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace toolkit
