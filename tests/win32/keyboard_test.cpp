@@ -212,5 +212,44 @@ TEST_F(Win32KeyboardTest, OneClickPerClickPressAndHeldKey) {
   }
 }
 
+// On a window smaller than its controls' extent, Tab scrolls the focused control fully into
+// view, however little of it showed before.
+TEST(Win32ScrollTest, TabShowsTheWholeFocusedControl) {
+  TForm form;
+  form.SetPosition(5, 2);
+  form.SetOuterSize(260, 200);
+  TButton& top_left = form.Add<TButton>("top_left");
+  top_left.SetBounds(10, 10, 60, 25);
+  top_left.SetTabOrder(0);
+  TButton& distant = form.Add<TButton>("distant");
+  distant.SetBounds(600, 400, 60, 25);
+  distant.SetTabOrder(1);
+  TEdit& wide = form.Add<TEdit>("wide");
+  wide.SetBounds(150, 160, 300, 24);
+  wide.SetTabOrder(2);
+  form.Show();
+  Settle();
+  RECT client;
+  GetClientRect(HwndOf(form), &client);
+  ASSERT_LT(client.right, 660) << "the window is not smaller than its controls";
+  ASSERT_LT(client.bottom, 425);
+  const auto shown_whole = [&](const TControl& control) {
+    RECT rect;
+    GetWindowRect(HwndOf(control), &rect);
+    MapWindowPoints(nullptr, HwndOf(form), reinterpret_cast<POINT*>(&rect), 2);
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= client.right &&
+           rect.bottom <= client.bottom;
+  };
+  top_left.SetFocus();
+  EXPECT_TRUE(shown_whole(top_left));
+  for (const TControl* next : {static_cast<TControl*>(&distant), static_cast<TControl*>(&wide),
+                               static_cast<TControl*>(&top_left)}) {
+    Post(GetFocus(), WM_KEYDOWN, VK_TAB, kFirstPress);
+    Settle();
+    ASSERT_TRUE(next->Focused());
+    EXPECT_TRUE(shown_whole(*next)) << next->Name();
+  }
+}
+
 }  // namespace
 }  // namespace toolkit
