@@ -9,6 +9,7 @@
 
 #include "toolkit/button.h"
 #include "toolkit/color.h"
+#include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
@@ -87,6 +88,7 @@ class Capture {
 };
 
 constexpr Pixel kFace{240, 240, 240};
+constexpr Pixel kDisabledBase{240, 240, 240};
 constexpr Pixel kWhite{255, 255, 255};
 constexpr Pixel kRed{255, 0, 0};
 constexpr Pixel kGrey{120, 120, 120};
@@ -166,6 +168,24 @@ TEST_F(Win32LookTest, LabelsShowTheirOwnColourOrFollowTheirPanels) {
   testing::RunLoopFor(std::chrono::milliseconds(10));
   EXPECT_EQ(Capture(HwndOf(*plain_)).At(5, 5), kWhite) << "not the panel's new colour";
   EXPECT_EQ(Capture(HwndOf(*bar_)).At(5, 2), (Pixel{128, 0, 0}));
+}
+
+TEST_F(Win32LookTest, AFieldIsWhiteOrItsOwnColourAndGreyWhenDisabled) {
+  TEdit& field = panel_->Add<TEdit>("field");
+  field.SetBounds(180, 80, 49, 45);
+  field.SetFont({"MS Sans Serif", 32, true, clNavy});
+  field.SetText("7");
+  testing::RunLoopFor(std::chrono::milliseconds(10));
+  const auto background = [&] { return Capture(HwndOf(field)).At(2, 2); };
+  EXPECT_EQ(background(), kWhite);
+  EXPECT_GT(Capture(HwndOf(field)).CountNear({0, 0, 128}, 40), 5) << "the text is not navy";
+  field.SetColor(clRed);
+  testing::RunLoopFor(std::chrono::milliseconds(10));
+  EXPECT_EQ(background(), kRed);
+  field.SetEnabled(false);
+  testing::RunLoopFor(std::chrono::milliseconds(10));
+  EXPECT_EQ(background(), kDisabledBase);
+  EXPECT_EQ(Capture(HwndOf(field)).CountNear({0, 0, 128}, 40), 0) << "navy text when disabled";
 }
 
 }  // namespace
