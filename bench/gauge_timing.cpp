@@ -3,9 +3,8 @@
 //
 // Each tick's lateness is its arrival time minus (start of its run + n x its interval). The step
 // ticks of gauge 1 and gauge 2 and the limit ticks (expiries) of gauge 1 are reported apart.
-
-#include <QApplication>
-#include <QTimer>
+// It uses only the toolkit's API, so that it measures either back-end: the Qt one on Linux and
+// the Win32 one in the Windows build.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/sound.h"
+#include "toolkit/timer.h"
 #include "ui/Unit1.h"
 #include "ui/find_control.h"
 
@@ -72,30 +72,49 @@ int main(int argc, char** argv) {
       handler();
     });
   };
-  wrap("tmr1", [&](auto now) {
-    ++run1.steps;
-    steps1.Add(MsSince(run1.started + std::chrono::milliseconds(1000 * run1.steps), now));
-  }, [&] { form.tmr1Timer(); });
-  wrap("tmr2", [&](auto now) {
-    expiries1.Add(MsSince(run1.started + std::chrono::milliseconds(30000), now));
-  }, [&] {
-    form.tmr2Timer();
-    // Straight into the next run, so that one measurement covers many runs.
-    run1 = Run{Clock::now()};
-    start1.Click();
-  });
-  wrap("tmr3", [&](auto now) {
-    ++run2.steps;
-    steps2.Add(MsSince(run2.started + std::chrono::milliseconds(10000 * run2.steps), now));
-  }, [&] { form.tmr3Timer(); });
+  wrap(
+      "tmr1",
+      [&](auto now) {
+        ++run1.steps;
+        steps1.Add(MsSince(run1.started + std::chrono::milliseconds(1000 * run1.steps), now));
+      },
+      [&] { form.tmr1Timer(); });
+  wrap(
+      "tmr2",
+      [&](auto now) {
+        expiries1.Add(MsSince(run1.started + std::chrono::milliseconds(30000), now));
+      },
+      [&] {
+        form.tmr2Timer();
+        // Straight into the next run, so that one measurement covers many runs.
+        run1 = Run{Clock::now()};
+        start1.Click();
+      });
+  wrap(
+      "tmr3",
+      [&](auto now) {
+        ++run2.steps;
+        steps2.Add(MsSince(run2.started + std::chrono::milliseconds(10000 * run2.steps), now));
+      },
+      [&] { form.tmr3Timer(); });
 
-  QTimer::singleShot(500, qApp, [&] {
+  // The runs start once the window is up, and the measurement ends by closing it.
+  toolkit::TTimer begin, end;
+  begin.SetInterval(500);
+  begin.SetOnTimer([&] {
+    begin.SetEnabled(false);
     run1 = Run{Clock::now()};
     start1.Click();
     run2 = Run{Clock::now()};
     start2.Click();
   });
-  QTimer::singleShot(500 + seconds * 1000, qApp, [&] { form.Close(); });
+  end.SetInterval(500 + seconds * 1000);
+  end.SetOnTimer([&] {
+    end.SetEnabled(false);
+    form.Close();
+  });
+  begin.SetEnabled(true);
+  end.SetEnabled(true);
   const int code = toolkit::Application.Run();
 
   std::printf("gauge timing over %d s:\n", seconds);
