@@ -1,0 +1,62 @@
+"""Fifteen hundred real clicks on the Windows build with all three gauges running, checked
+against the Linux suite's model of the quiz: a click lost or counted twice shows up as a field
+or an enabled state that differs from the model."""
+
+import random
+import time
+import unittest
+
+from test_soak import QuizModel  # tests/e2e's model, on the path through wine_harness
+from wine_case import WineCase
+from wine_harness import harness, layout
+
+CLICKS = 1500
+BATCH = 100
+# Pauses between batches let the 30-second gauge run out and start again while the clicks go on.
+PAUSE = 1.0
+OK_WEIGHT = 0.01
+SEED = 20261217
+
+
+class Soak(WineCase):
+    def test_every_click_counts_with_the_gauges_running(self):
+        board = self.board
+        rng = random.Random(SEED)
+        scoring = [(t, c, k) for t in range(1, 5) for c in range(1, 5)
+                   for k in range(1, len(layout.DELTAS[c]) + 1)]
+        oks = [(t, c) for t in range(1, 5) for c in range(1, 5)]
+        model = QuizModel()
+        for _ in range(CLICKS // BATCH):
+            names = ["btn2", "btn3", "btn4"]  # a Start on a running gauge only beeps
+            for _ in range(BATCH):
+                if rng.random() < OK_WEIGHT:
+                    team, contest = rng.choice(oks)
+                    model.ok_click(team, contest)
+                    names.append(layout.ok_button(team, contest))
+                else:
+                    team, contest, k = rng.choice(scoring)
+                    model.score_click(team, contest, k)
+                    names.append(layout.scoring_button(team, contest, k))
+            board.clicks(names)
+            time.sleep(PAUSE)
+        self.assertTrue(model.locked, "the seed locks some contests")
+
+        # The last batch may still be in the event queue: wait for the model's last totals.
+        harness.wait_until(lambda: all(board.text(layout.total_field(t)) == model.total_shown[t]
+                                       for t in range(1, 5)), timeout=10, what="the totals")
+        seen = board.look()
+        for team in range(1, 5):
+            for contest in range(1, 5):
+                field = layout.contest_field(team, contest)
+                self.assertEqual(board.text(field, seen), model.shown.get((team, contest), ""),
+                                 field)
+                locked = (team, contest) in model.locked
+                names = [field, layout.ok_button(team, contest)] + [
+                    layout.scoring_button(team, contest, k)
+                    for k in range(1, len(layout.DELTAS[contest]) + 1)]
+                for name in names:
+                    self.assertEqual(board.enabled(name, seen), not locked, name)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,66 @@
+"""Shared set-up of the Windows end-to-end tests: the program under Wine, one board per test."""
+
+import faulthandler
+import os
+import unittest
+
+import wine_harness
+from wine_harness import layout
+
+EXE = os.environ.get("QS_WIN_EXE", "")
+INSPECT = os.environ.get("QS_INSPECT", "")
+
+
+class WineCase(unittest.TestCase):
+    """Each test gets a freshly started program on its own X server and wineserver."""
+
+    def setUp(self):
+        # A hang shows where it hangs, well before the test runner's own time-out.
+        faulthandler.dump_traceback_later(500, exit=True)
+        self.addCleanup(faulthandler.cancel_dump_traceback_later)
+        if not EXE or not INSPECT:
+            self.fail("QS_WIN_EXE and QS_INSPECT must name the program's .exe and"
+                      " inspect_window.exe")
+        self.board = wine_harness.WineScoreboard(EXE, INSPECT)
+        try:
+            self.board.__enter__()
+        except wine_harness.WineUnavailable as reason:
+            self.skipTest(f"Wine cannot run here: {reason}")
+        self.addCleanup(self.board.close)
+        self.addCleanup(self.quits_cleanly)
+
+    def quits_cleanly(self):
+        """Closing the window ends the program with code 0 and nothing printed."""
+        code = self.board.quit()
+        self.assertEqual(self.board.output(), "")
+        self.assertEqual(code, 0)
+
+    def save(self, name):
+        """Keeps a screenshot for a person to look at, when QS_E2E_SHOTS names a folder."""
+        folder = os.environ.get("QS_E2E_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.board.save_screenshot(os.path.join(folder, name + ".png"))
+
+    def assertTexts(self, expected):
+        seen = self.board.look()
+        for name, text in expected.items():
+            self.assertEqual(self.board.text(name, seen), text, name)
+
+    def assertColour(self, x, y, colour, what, shot=None):
+        self.assertEqual(self.board.pixel(x, y, shot), colour, f"{what} at ({x}, {y})")
+
+    def colours_in(self, name, shot, inset=0):
+        """The set of colours inside a control's rectangle, less inset pixels at each edge."""
+        x, y, w, h = layout.rect(name)
+        return {self.board.pixel(px, py, shot) for py in range(y + inset, y + h - inset)
+                for px in range(x + inset, x + w - inset)}
+
+    def inside_panel(self, team):
+        """A point in a panel's empty area, left of the first contest title."""
+        px, py = layout.PANEL_ORIGIN[team]
+        return px + 20, py + 200
+
+    def inside_total_field(self, team):
+        x, y, w, h = layout.rect(layout.total_field(team))
+        return x + 3, y + h - 4
