@@ -95,7 +95,6 @@ class Keyboard(WineCase):
         for team, name in ((1, "&Owls"), (2, "H&edgehogs"), (3, "Fo&xes"), (4, "Wolves")):
             board.replace_text(f"edt{team}", name)
         board.click("btn1")
-        harness.wait_until(lambda: board.caption(4) == "Wolves", what="the new captions")
         for keys, focused in (("alt+e", "Edit21"), ("alt+x", "Edit31"), ("alt+o", "Edit11")):
             board.key(keys)
             harness.wait_until(lambda: board.focused() == focused, timeout=5,

@@ -22,7 +22,7 @@ class Quiz(WineCase):
             for contest in range(1, 5):
                 self.assertEqual(board.text(layout.contest_field(team, contest), seen), "")
             self.assertEqual(board.text(f"edt{team}", seen), f"Название {team} команды")
-            self.assertEqual(board.caption(team, seen), f"Команда №{team}")
+        self.assertEqual(board.captions(), [f"Команда №{team}" for team in range(1, 5)])
         self.assertColour(440, 200, MONEY_GREEN, "window between the panels", shot)
         for gauge, top in layout.MARKER_TOP.items():
             self.assertColour(layout.MARKER_REST_LEFT + 1, top + 2, MAROON, f"marker {gauge}", shot)
@@ -40,15 +40,20 @@ class Quiz(WineCase):
         for team, name in enumerate(names, start=1):
             board.replace_text(f"edt{team}", name)
         board.click("btn1")
-        harness.wait_until(lambda: board.caption(4) == names[3], what="the new captions")
-        seen = board.look()
-        self.assertEqual([board.caption(team, seen) for team in range(1, 5)], names)
-        # Team 1: 5 + 5 in contest 1, committed; team 2: "Да" twice in contest 2 and
-        # "+15" in contest 4; team 3: "+15" once; team 4: "-1 балл" once.
-        board.clicks(["Button112", "Button112", "Button11",
-                      "Button222", "Button222", "Button22", "Button243", "Button24",
-                      "Button343", "Button34",
-                      "Button431", "Button43"])
+        harness.wait_until(lambda: board.captions() == names, timeout=30,
+                           what="the names as the panels' captions")
+        # Team 1: 5 + 5 in contest 1; team 2: "Да" twice in contest 2 and "+15" in contest 4;
+        # team 3: "+15" once; team 4: "-1 балл" once. Then each of them committed.
+        board.clicks(["Button112", "Button112", "Button222", "Button222", "Button243",
+                      "Button343", "Button431"])
+        harness.wait_until(lambda: board.text("Edit43") == "-1", what="team 4's score")
+        shot = board.screenshot()
+        # The numbers as the screen shows them: maroon in the contest fields.
+        for field in ("Edit11", "Edit22", "Edit43"):
+            self.assertIn(MAROON, self.colours_in(field, shot, inset=3), field)
+        self.assertEqual(self.colours_in("Edit12", shot, inset=3), {WHITE}, "an empty field")
+
+        board.clicks(["Button11", "Button22", "Button24", "Button34", "Button43"])
         harness.wait_until(lambda: board.text("Edit40") == "-1", what="team 4's total")
         self.assertTexts({"Edit11": "10", "Edit10": "10", "Edit22": "20", "Edit24": "15",
                           "Edit20": "35", "Edit34": "15", "Edit30": "15", "Edit43": "-1",
@@ -59,13 +64,14 @@ class Quiz(WineCase):
         for still_open in ["Button12", "Button121", "Edit12", "Button21", "Button211"]:
             self.assertTrue(board.enabled(still_open, seen), still_open)
         shot = board.screenshot()
-        # The numbers as the screen shows them: maroon in the contest fields, navy totals.
-        for field in ("Edit11", "Edit22", "Edit43"):
-            self.assertIn(MAROON, self.colours_in(field, shot, inset=3), field)
-        self.assertEqual(self.colours_in("Edit12", shot, inset=3), {WHITE}, "an empty field")
+        # Navy totals; a locked field keeps its number, greyed.
         for team in range(1, 5):
             total = layout.total_field(team)
             self.assertIn(NAVY, self.colours_in(total, shot, inset=3), total)
+        for field in ("Edit11", "Edit43"):
+            colours = self.colours_in(field, shot, inset=3)
+            self.assertNotIn(MAROON, colours, f"{field}, locked")
+            self.assertGreater(len(colours), 1, f"{field}, locked, shows no number")
 
         board.click("btn9")
         harness.wait_until(lambda: board.pixel(*self.inside_panel(2)) == WHITE,

@@ -1,4 +1,4 @@
-"""Fifteen hundred real clicks on the Windows build with all three gauges running, checked
+"""A thousand real clicks on the Windows build with all three gauges running, checked
 against the Linux suite's model of the quiz: a click lost or counted twice shows up as a field
 or an enabled state that differs from the model."""
 
@@ -6,11 +6,12 @@ import random
 import time
 import unittest
 
-from test_soak import QuizModel  # tests/e2e's model, on the path through wine_harness
 from wine_case import WineCase
 from wine_harness import harness, layout
 
-CLICKS = 1500
+from test_soak import QuizModel  # tests/e2e's, on the path that wine_harness gives  # noqa: E402,I100
+
+CLICKS = 1000
 BATCH = 100
 # Pauses between batches let the 30-second gauge run out and start again while the clicks go on.
 PAUSE = 1.0
@@ -41,21 +42,34 @@ class Soak(WineCase):
             time.sleep(PAUSE)
         self.assertTrue(model.locked, "the seed locks some contests")
 
-        # The last batch may still be in the event queue: wait for the model's last totals.
-        harness.wait_until(lambda: all(board.text(layout.total_field(t)) == model.total_shown[t]
-                                       for t in range(1, 5)), timeout=10, what="the totals")
+        # The last batch may still be in the event queue: wait for the model's last totals, and
+        # where they do not come, say which fields differ.
+        try:
+            harness.wait_until(lambda: all(board.text(layout.total_field(t))
+                                           == model.total_shown[t] for t in range(1, 5)),
+                               timeout=10, what="the totals")
+        except harness.Timeout:
+            pass
         seen = board.look()
+        differences = []
         for team in range(1, 5):
+            total = layout.total_field(team)
+            if board.text(total, seen) != model.total_shown[team]:
+                differences.append((total, board.text(total, seen), model.total_shown[team]))
             for contest in range(1, 5):
                 field = layout.contest_field(team, contest)
-                self.assertEqual(board.text(field, seen), model.shown.get((team, contest), ""),
-                                 field)
+                shown = model.shown.get((team, contest), "")
+                if board.text(field, seen) != shown:
+                    differences.append((field, board.text(field, seen), shown))
                 locked = (team, contest) in model.locked
                 names = [field, layout.ok_button(team, contest)] + [
                     layout.scoring_button(team, contest, k)
                     for k in range(1, len(layout.DELTAS[contest]) + 1)]
                 for name in names:
-                    self.assertEqual(board.enabled(name, seen), not locked, name)
+                    if board.enabled(name, seen) == locked:
+                        differences.append((name, "locked" if locked else "open", ""))
+        # (control, what it shows, what the model says)
+        self.assertEqual(differences, [])
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ from wine_harness import layout
 
 EXE = os.environ.get("QS_WIN_EXE", "")
 INSPECT = os.environ.get("QS_INSPECT", "")
+READ_ACCESSIBLE = os.environ.get("QS_READ_ACCESSIBLE", "")
 
 
 class WineCase(unittest.TestCase):
@@ -18,10 +19,10 @@ class WineCase(unittest.TestCase):
         # A hang shows where it hangs, well before the test runner's own time-out.
         faulthandler.dump_traceback_later(500, exit=True)
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
-        if not EXE or not INSPECT:
-            self.fail("QS_WIN_EXE and QS_INSPECT must name the program's .exe and"
-                      " inspect_window.exe")
-        self.board = wine_harness.WineScoreboard(EXE, INSPECT)
+        if not EXE or not INSPECT or not READ_ACCESSIBLE:
+            self.fail("QS_WIN_EXE, QS_INSPECT and QS_READ_ACCESSIBLE must name the program's"
+                      " .exe, inspect_window.exe and read_accessible.exe")
+        self.board = wine_harness.WineScoreboard(EXE, INSPECT, READ_ACCESSIBLE)
         try:
             self.board.__enter__()
         except wine_harness.WineUnavailable as reason:

@@ -173,9 +173,11 @@ RECTS = _all_names()
 class WineScoreboard(harness.Scoreboard):
     """One run of the Windows build under Wine, on its own X server with openbox."""
 
-    def __init__(self, exe, inspector_exe, prefix=None, screen="1280x1024"):
+    def __init__(self, exe, inspector_exe, read_accessible_exe=None, prefix=None,
+                 screen="1280x1024"):
         super().__init__(exe, screen=screen, accessibility=False, window_manager=True)
         self.inspector_exe = inspector_exe
+        self.read_accessible_exe = read_accessible_exe
         self.prefix = prefix or prefix_path()
         self.bells = []
         self._inspector = None
@@ -241,6 +243,18 @@ class WineScoreboard(harness.Scoreboard):
             self._wineserver_env = None
         super().close()
 
+    def clicks(self, names):
+        """Many clicks in one xdotool call, each 20 ms after the one before. With none between
+        them (as the Linux suite clicks) Wine lost about half of the clicks that moved from one
+        button to another, on the system's own buttons too; at 1 to 3 ms still a few in a
+        hundred, while the machine was busy; at 20 ms none was lost in the soak's thousand, run after run."""
+        args = []
+        for name in names:
+            sx, sy = self.screen_point(*layout.centre(name))
+            args += ["mousemove", str(sx), str(sy), "click", "--delay", "0", "1", "sleep", "0.02"]
+        if args:
+            self._xdotool(*args, timeout=600)
+
     def replace_text(self, name, text):
         """Puts text in place of what a field holds and reads it back. ASCII is typed into
         the field, selected all with the keys; other text is given to the field by the
@@ -298,8 +312,33 @@ class WineScoreboard(harness.Scoreboard):
     def enabled(self, name, seen=None):
         return self.control(name, seen)[0]
 
-    def caption(self, team, seen=None):
-        return self.text(f"GroupBox{team}", seen)
+    def accessible(self):
+        """{name: (role, accessible name)} for every control at a place the layout names, as
+        read_accessible.exe reads them through the accessibility interface. It prints its
+        lines in the order in which the system lists the child windows, the inspector's order:
+        so the two are read side by side. (Some 130 objects across processes take it about
+        6 s under Wine.)"""
+        if not self.read_accessible_exe:
+            raise AssertionError("no read_accessible.exe given")
+        controls = self._inspector.look() or []
+        done = subprocess.run([WINE, self.read_accessible_exe, TITLE], env=self.env,
+                              capture_output=True, timeout=120)
+        if done.returncode != 0:
+            raise AssertionError("read_accessible.exe: " + done.stderr.decode(errors="replace"))
+        lines = done.stdout.decode().splitlines()
+        if len(lines) != len(controls):
+            raise AssertionError(f"read_accessible.exe read {len(lines)} windows, the inspector"
+                                 f" {len(controls)}")
+        by_rect = {}
+        for (x, y, w, h, *_), line in zip(controls, lines):
+            role, _, name = line.split("\t", 2)
+            by_rect.setdefault((x, y, w, h), (int(role), name))
+        return {name: by_rect[rect] for name, rect in RECTS.items() if rect in by_rect}
+
+    def captions(self):
+        """The four panels' captions, as their accessible names."""
+        named = self.accessible()
+        return [named[f"GroupBox{team}"][1] for team in range(1, 5)]
 
     def focused(self, seen=None):
         """The name of the control with the focus, or None when none has it."""
