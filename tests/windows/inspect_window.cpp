@@ -182,6 +182,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   // Binary, so that a line ends in "\n" alone and the text's bytes pass as they are.
+  _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   char buffer[4096];
   std::string line;

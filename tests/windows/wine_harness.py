@@ -19,7 +19,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The Linux suite's harness and layout; appended, so that this folder's modules come first.
@@ -197,8 +196,11 @@ class WineScoreboard(harness.Scoreboard):
                            what="the X server")
         self._start_window_manager(env)
         self._start_bell_counter(env)
-        subprocess.run([WINESERVER, "-p"], env=env, check=True, timeout=30)
+        # A server that an earlier run left behind would still show windows on its display.
+        subprocess.run([WINESERVER, "-k"], env=env, capture_output=True, timeout=30)
+        subprocess.run([WINESERVER, "-w"], env=env, capture_output=True, timeout=30)
         self._wineserver_env = env
+        subprocess.run([WINESERVER, "-p"], env=env, check=True, timeout=30)
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([WINE, self.exe], env=env, stdout=self._stderr,
@@ -244,14 +246,16 @@ class WineScoreboard(harness.Scoreboard):
         super().close()
 
     def clicks(self, names):
-        """Many clicks in one xdotool call, each 20 ms after the one before. With none between
-        them (as the Linux suite clicks) Wine lost about half of the clicks that moved from one
-        button to another, on the system's own buttons too; at 1 to 3 ms still a few in a
-        hundred, while the machine was busy; at 20 ms none was lost in the soak's thousand, run after run."""
+        """Many clicks in one xdotool call, each button let go 10 ms after its press, and the
+        pointer moved on 30 ms after that. Wine behaves as if it took a release where the
+        pointer is when it gets to it: with no time between a click and the move to the next
+        button (as the Linux suite clicks), it lost about half of such clicks, on the system's
+        own buttons too; with 20 ms after each click, one in a few thousand on a busy machine."""
         args = []
         for name in names:
             sx, sy = self.screen_point(*layout.centre(name))
-            args += ["mousemove", str(sx), str(sy), "click", "--delay", "0", "1", "sleep", "0.02"]
+            args += ["mousemove", str(sx), str(sy), "click", "--delay", "10", "1",
+                     "sleep", "0.03"]
         if args:
             self._xdotool(*args, timeout=600)
 
