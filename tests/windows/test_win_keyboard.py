@@ -99,10 +99,12 @@ class Keyboard(WineCase):
             board.key(keys)
             harness.wait_until(lambda: board.focused() == focused, timeout=5,
                                what=f"{keys} to focus {focused}")
-        # No caption marks "w": the focus stays.
+        # No caption marks "w": the focus stays, and no beep (the system's default answer to
+        # an Alt key that no menu takes).
         board.key("alt+w")
         time.sleep(0.5)
         self.assertEqual(board.focused(), "Edit11")
+        self.assertEqual(board.bells, [])
         # With team 1's first contest locked its first open control is contest 2's field.
         board.click("Button11")
         harness.wait_until(lambda: not board.enabled("Edit11"), what="contest 1 to lock")
