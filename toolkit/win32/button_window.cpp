@@ -19,22 +19,12 @@ bool ModifierDown() {
 
 }  // namespace
 
-ButtonWindow::ButtonWindow(HWND parent) {
-  Create(RegisterClassFor(L"ToolkitButton"), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, parent);
-}
-
-void ButtonWindow::SetCaption(const std::wstring& caption) {
-  caption_ = caption;
-  NotifyAccessibleEvent(Hwnd(), EVENT_OBJECT_NAMECHANGE);
-  Repaint();
-}
+ButtonWindow::ButtonWindow(HWND parent)
+    : DrawnWindow(L"ToolkitButton", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, parent,
+                  AccessibleRole::kPushButton) {}
 
 AccessibleFacts ButtonWindow::Facts() const {
-  AccessibleFacts facts = Win32Native::Facts();
-  if (facts.name.empty()) {
-    facts.name = caption_;
-  }
-  facts.role = AccessibleRole::kPushButton;
+  AccessibleFacts facts = DrawnWindow::Facts();
   facts.focusable = true;
   return facts;
 }
@@ -61,17 +51,6 @@ void ButtonWindow::Click() {
 
 LRESULT ButtonWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      Paint(BeginPaint(Hwnd(), &paint));
-      EndPaint(Hwnd(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers it all
     case WM_LBUTTONDOWN:
       if (Owner() != nullptr) {
         Owner()->SetFocus();
@@ -139,13 +118,10 @@ LRESULT ButtonWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetDown(mouse_tracking_);
       Repaint();
       return 0;
-    case WM_ENABLE:
-      Repaint();
-      return 0;
     default:
       break;
   }
-  return Win32Native::OnMessage(message, wparam, lparam);
+  return DrawnWindow::OnMessage(message, wparam, lparam);
 }
 
 void ButtonWindow::Paint(HDC dc) {
@@ -159,7 +135,7 @@ void ButtonWindow::Paint(HDC dc) {
   SetTextColor(dc, text);
   SetBkMode(dc, TRANSPARENT);
   RECT caption = Inset(client, 2, line);
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &caption,
+  DrawTextW(dc, Caption().c_str(), static_cast<int>(Caption().size()), &caption,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old_font);
   if (enabled && GetFocus() == Hwnd()) {

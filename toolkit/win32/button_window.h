@@ -9,15 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/win32/native_control.h"
+#include "toolkit/win32/drawn_window.h"
 
 namespace toolkit::internal {
 
-class ButtonWindow : public Win32Native {
+class ButtonWindow : public DrawnWindow {
  public:
   explicit ButtonWindow(HWND parent);
 
-  void SetCaption(const std::wstring& caption);
   void SetOnClick(std::function<void()> handler) { on_click_ = std::move(handler); }
   bool TakesTabFocus() const override { return true; }
 
@@ -26,13 +25,11 @@ class ButtonWindow : public Win32Native {
   AccessibleFacts Facts() const override;
 
  private:
-  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void SetDown(bool down);
   void Click();
   bool PointerInside(LPARAM lparam) const;
 
-  std::wstring caption_;
   std::function<void()> on_click_;
   bool down_ = false;
   bool mouse_tracking_ = false;

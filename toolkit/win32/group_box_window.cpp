@@ -26,56 +26,29 @@ std::wstring WithoutMarks(const std::wstring& caption) {
 }
 }  // namespace
 
-GroupBoxWindow::GroupBoxWindow(HWND parent) {
-  Create(RegisterClassFor(L"ToolkitGroupBox"),
-         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, parent);
+GroupBoxWindow::GroupBoxWindow(HWND parent)
+    : DrawnWindow(L"ToolkitGroupBox", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                  parent, AccessibleRole::kGrouping) {}
+
+void GroupBoxWindow::CaptionChanged() {
+  mnemonic_ = MnemonicOf(Caption());
 }
 
-void GroupBoxWindow::SetCaption(const std::wstring& caption) {
-  caption_ = caption;
-  mnemonic_ = MnemonicOf(caption);
-  NotifyAccessibleEvent(Hwnd(), EVENT_OBJECT_NAMECHANGE);
-  Repaint();
-}
-
-AccessibleFacts GroupBoxWindow::Facts() const {
-  AccessibleFacts facts = Win32Native::Facts();
-  if (facts.name.empty()) {
-    facts.name = WithoutMarks(caption_);
-  }
-  facts.role = AccessibleRole::kGrouping;
-  return facts;
-}
-
-LRESULT GroupBoxWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      Paint(BeginPaint(Hwnd(), &paint));
-      EndPaint(Hwnd(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    default:
-      return Win32Native::OnMessage(message, wparam, lparam);
-  }
+std::wstring GroupBoxWindow::SpokenCaption() const {
+  return WithoutMarks(Caption());
 }
 
 std::wstring GroupBoxWindow::ShownCaption(int width) const {
   const size_t limit = kMaxUnitsPerPixel * static_cast<size_t>(std::max(width, 1));
-  if (caption_.size() <= limit) {
-    return caption_;
+  if (Caption().size() <= limit) {
+    return Caption();
   }
   size_t cut = limit;
   // Not between the halves of a surrogate pair.
-  if (IS_HIGH_SURROGATE(caption_[cut - 1])) {
+  if (IS_HIGH_SURROGATE(Caption()[cut - 1])) {
     --cut;
   }
-  return caption_.substr(0, cut);
+  return Caption().substr(0, cut);
 }
 
 void GroupBoxWindow::Paint(HDC dc) {

@@ -8,29 +8,26 @@
 
 #include <string>
 
-#include "toolkit/win32/native_control.h"
+#include "toolkit/win32/drawn_window.h"
 
 namespace toolkit::internal {
 
-class GroupBoxWindow : public Win32Native {
+class GroupBoxWindow : public DrawnWindow {
  public:
   explicit GroupBoxWindow(HWND parent);
 
-  void SetCaption(const std::wstring& caption);
   // The letter that Alt moves the focus in with, or 0.
   wchar_t Mnemonic() const { return mnemonic_; }
 
  protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  AccessibleFacts Facts() const override;
+  std::wstring SpokenCaption() const override;
+  void CaptionChanged() override;
 
  private:
-  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   // The caption cut to what can show in the panel's width.
   std::wstring ShownCaption(int width) const;
 
-  std::wstring caption_;
   wchar_t mnemonic_ = 0;
 };
 

@@ -4,25 +4,16 @@
 
 #include <string>
 
-#include "toolkit/win32/native_control.h"
+#include "toolkit/win32/drawn_window.h"
 
 namespace toolkit::internal {
 
-class LabelWindow : public Win32Native {
+class LabelWindow : public DrawnWindow {
  public:
   explicit LabelWindow(HWND parent);
 
-  void SetCaption(const std::wstring& caption);
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  AccessibleFacts Facts() const override;
-
  private:
-  // Draws the whole control: for WM_PAINT, and for WM_PRINTCLIENT (captures, magnifiers).
-  void Paint(HDC dc);
-
-  std::wstring caption_;
+  void Paint(HDC dc) override;
 };
 
 }  // namespace toolkit::internal
