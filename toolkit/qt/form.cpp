@@ -9,6 +9,7 @@
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/native_control.h"
+#include "toolkit/shared/extent.h"
 #include "toolkit/shared/tab_chain.h"
 
 namespace toolkit {
@@ -131,13 +132,8 @@ void TForm::ColorChanged() {
 }
 
 void TForm::UpdateExtent() {
-  int right = 0;
-  int bottom = 0;
-  for (const auto& child : Children()) {
-    right = std::max(right, child->Left() + child->Width());
-    bottom = std::max(bottom, child->Top() + child->Height());
-  }
-  WindowOf(*this).SetExtent(QSize(right, bottom));
+  const internal::Extent extent = internal::ControlsExtent(*this);
+  WindowOf(*this).SetExtent(QSize(extent.width, extent.height));
 }
 
 bool TForm::FocusNextPrev(bool forward) {

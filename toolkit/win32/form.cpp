@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "toolkit/group_box.h"
+#include "toolkit/shared/extent.h"
 #include "toolkit/shared/tab_chain.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/group_box_window.h"
@@ -163,13 +164,8 @@ void TForm::ColorChanged() {
 }
 
 void TForm::UpdateExtent() {
-  int right = 0;
-  int bottom = 0;
-  for (const auto& child : Children()) {
-    right = std::max(right, child->Left() + child->Width());
-    bottom = std::max(bottom, child->Top() + child->Height());
-  }
-  WindowOf(*this).SetExtent({right, bottom});
+  const internal::Extent extent = internal::ControlsExtent(*this);
+  WindowOf(*this).SetExtent({extent.width, extent.height});
 }
 
 bool TForm::FocusNextPrev(bool forward) {
