@@ -48,6 +48,23 @@ class QuizModel:
         self.total_shown[team] = str(self.total[team])
         self.locked.add((team, contest))
 
+    def random_clicks(self, rng, count, ok_weight):
+        """Names of count random scoring and Ok buttons, each click already applied to the model."""
+        scoring = [(t, c, k) for t in range(1, 5) for c in range(1, 5)
+                   for k in range(1, len(layout.DELTAS[c]) + 1)]
+        oks = [(t, c) for t in range(1, 5) for c in range(1, 5)]
+        names = []
+        for _ in range(count):
+            if rng.random() < ok_weight:
+                team, contest = rng.choice(oks)
+                self.ok_click(team, contest)
+                names.append(layout.ok_button(team, contest))
+            else:
+                team, contest, k = rng.choice(scoring)
+                self.score_click(team, contest, k)
+                names.append(layout.scoring_button(team, contest, k))
+        return names
+
 
 def resident_kib(pid):
     with open(f"/proc/{pid}/status") as f:
@@ -63,24 +80,13 @@ class Soak(unittest.TestCase):
         faulthandler.dump_traceback_later(850, exit=True)
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
         rng = random.Random(SEED)
-        scoring = [(t, c, k) for t in range(1, 5) for c in range(1, 5)
-                   for k in range(1, len(layout.DELTAS[c]) + 1)]
-        oks = [(t, c) for t in range(1, 5) for c in range(1, 5)]
         for round_number in range(1, ROUNDS + 1):
             with self.subTest(round=round_number), harness.Scoreboard(EXE) as board:
                 model = QuizModel()
                 warm_rss = None
                 for batch in range(CLICKS_PER_ROUND // BATCH):
                     names = ["btn2", "btn3", "btn4"]  # a Start on a running gauge only beeps
-                    for _ in range(BATCH):
-                        if rng.random() < OK_WEIGHT:
-                            team, contest = rng.choice(oks)
-                            model.ok_click(team, contest)
-                            names.append(layout.ok_button(team, contest))
-                        else:
-                            team, contest, k = rng.choice(scoring)
-                            model.score_click(team, contest, k)
-                            names.append(layout.scoring_button(team, contest, k))
+                    names += model.random_clicks(rng, BATCH, OK_WEIGHT)
                     board.clicks(names)
                     if batch == 4:
                         warm_rss = resident_kib(board.app.pid)

@@ -23,21 +23,10 @@ class Soak(WineCase):
     def test_every_click_counts_with_the_gauges_running(self):
         board = self.board
         rng = random.Random(SEED)
-        scoring = [(t, c, k) for t in range(1, 5) for c in range(1, 5)
-                   for k in range(1, len(layout.DELTAS[c]) + 1)]
-        oks = [(t, c) for t in range(1, 5) for c in range(1, 5)]
         model = QuizModel()
         for _ in range(CLICKS // BATCH):
             names = ["btn2", "btn3", "btn4"]  # a Start on a running gauge only beeps
-            for _ in range(BATCH):
-                if rng.random() < OK_WEIGHT:
-                    team, contest = rng.choice(oks)
-                    model.ok_click(team, contest)
-                    names.append(layout.ok_button(team, contest))
-                else:
-                    team, contest, k = rng.choice(scoring)
-                    model.score_click(team, contest, k)
-                    names.append(layout.scoring_button(team, contest, k))
+            names += model.random_clicks(rng, BATCH, OK_WEIGHT)
             board.clicks(names)
             time.sleep(PAUSE)
         self.assertTrue(model.locked, "the seed locks some contests")
