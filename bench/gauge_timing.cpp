@@ -26,18 +26,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A tick's lateness and when it came, in seconds since the measurement began, so that the
+// latest ticks can be told apart: the first ones after the window appears, or any.
+struct Tick {
+  double lateness_ms;
+  double at_s;
+};
+
 struct Series {
-  std::vector<double> lateness_ms;
-  void Add(double ms) { lateness_ms.push_back(ms); }
+  std::vector<Tick> ticks;
+  void Add(double ms, double at_s) { ticks.push_back({ms, at_s}); }
   void Print(const char* what) const {
-    if (lateness_ms.empty()) {
+    if (ticks.empty()) {
       std::printf("%-28s no ticks\n", what);
       return;
     }
-    std::vector<double> sorted = lateness_ms;
-    std::sort(sorted.begin(), sorted.end());
+    std::vector<Tick> sorted = ticks;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Tick& a, const Tick& b) { return a.lateness_ms < b.lateness_ms; });
     std::printf("%-28s ticks %4zu  median %6.2f ms  max %6.2f ms  min %6.2f ms\n", what,
-                sorted.size(), sorted[sorted.size() / 2], sorted.back(), sorted.front());
+                sorted.size(), sorted[sorted.size() / 2].lateness_ms, sorted.back().lateness_ms,
+                sorted.front().lateness_ms);
+    std::printf("%-28s latest:", "");
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, sorted.size()); ++i) {
+      const Tick& tick = sorted[sorted.size() - 1 - i];
+      std::printf("  %.2f ms at %.1f s", tick.lateness_ms, tick.at_s);
+    }
+    std::printf("\n");
   }
 };
 
@@ -63,6 +78,7 @@ int main(int argc, char** argv) {
   auto& start1 = ui::FindAs<toolkit::TButton>(form, "btn2");
   auto& start2 = ui::FindAs<toolkit::TButton>(form, "btn3");
   Run run1, run2;
+  Clock::time_point began;
   Series steps1, steps2, expiries1;
 
   auto wrap = [&form](const std::string& timer, std::function<void(Clock::time_point)> before,
@@ -76,13 +92,15 @@ int main(int argc, char** argv) {
       "tmr1",
       [&](auto now) {
         ++run1.steps;
-        steps1.Add(MsSince(run1.started + std::chrono::milliseconds(1000 * run1.steps), now));
+        steps1.Add(MsSince(run1.started + std::chrono::milliseconds(1000 * run1.steps), now),
+                   MsSince(began, now) / 1000);
       },
       [&] { form.tmr1Timer(); });
   wrap(
       "tmr2",
       [&](auto now) {
-        expiries1.Add(MsSince(run1.started + std::chrono::milliseconds(30000), now));
+        expiries1.Add(MsSince(run1.started + std::chrono::milliseconds(30000), now),
+                      MsSince(began, now) / 1000);
       },
       [&] {
         form.tmr2Timer();
@@ -94,7 +112,8 @@ int main(int argc, char** argv) {
       "tmr3",
       [&](auto now) {
         ++run2.steps;
-        steps2.Add(MsSince(run2.started + std::chrono::milliseconds(10000 * run2.steps), now));
+        steps2.Add(MsSince(run2.started + std::chrono::milliseconds(10000 * run2.steps), now),
+                   MsSince(began, now) / 1000);
       },
       [&] { form.tmr3Timer(); });
 
@@ -103,7 +122,8 @@ int main(int argc, char** argv) {
   begin.SetInterval(500);
   begin.SetOnTimer([&] {
     begin.SetEnabled(false);
-    run1 = Run{Clock::now()};
+    began = Clock::now();
+    run1 = Run{began};
     start1.Click();
     run2 = Run{Clock::now()};
     start2.Click();
