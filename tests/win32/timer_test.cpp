@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/error_box.h"
@@ -75,6 +76,30 @@ TEST(Win32TimerTest, AHandlerThatStopsItsTimerGetsNoFurtherTick) {
   RunLoopFor(milliseconds(300));
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(timer.RemainingTime(), -1);
+}
+
+// A gauge stops and starts its timers at every run; a tick of the old run that still waits in
+// the queue must neither reach the handler nor hold back the new run's ticks.
+TEST(Win32TimerTest, ARestartedTimerTicksOnlyOnTheGridOfItsNewStart) {
+  constexpr int kInterval = 20;
+  TTimer timer;
+  timer.SetInterval(kInterval);
+  std::vector<steady_clock::duration> ticks;
+  steady_clock::time_point restarted;
+  timer.SetOnTimer([&] { ticks.push_back(steady_clock::now() - restarted); });
+  for (int run = 0; run < 3; ++run) {
+    ticks.clear();
+    timer.SetEnabled(true);
+    // The loop is busy while the first tick comes due, so that it waits in the queue.
+    std::this_thread::sleep_for(milliseconds(kInterval + 15));
+    timer.SetEnabled(false);
+    restarted = steady_clock::now();
+    timer.SetEnabled(true);
+    RunLoopFor(milliseconds(5 * kInterval + 10));
+    timer.SetEnabled(false);
+    ASSERT_GE(ticks.size(), 3u) << "run " << run;
+    EXPECT_GE(ticks.front(), milliseconds(kInterval - 1)) << "run " << run << ": an old tick came";
+  }
 }
 
 TEST(Win32TimerTest, ARefusedTimerSaysSoFromTheLoopAndStaysDisabled) {

@@ -1,7 +1,9 @@
-// Each running timer has a thread that sleeps on a waitable timer until its next tick is due
-// and posts the tick to the event loop. Every tick is due at the run's start plus a whole
-// number of intervals, so lateness never adds up; a tick that comes while the loop has not
-// taken the last one yet is dropped, and the next is due on the same grid.
+// Each timer has one thread of its own, made at its first start and kept until the timer goes,
+// so that starting and stopping a gauge costs the event loop no thread's creation or join. The
+// thread sleeps on a waitable timer until the next tick of the current run is due and posts the
+// tick to the event loop. Every tick is due at the run's start plus a whole number of
+// intervals, so lateness never adds up; a tick that comes while the loop has not taken the last
+// one of the same run yet is dropped, and the next is due on the same grid.
 #include "toolkit/timer.h"
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -47,19 +50,29 @@ void SetTimerRefusalForTesting(bool refuse) {
 }
 
 struct TTimer::Impl {
-  ~Impl() { Stop(); }
+  ~Impl();
 
   // False when the system refuses the handles or the thread.
   bool Start(TTimer* timer, int interval_ms);
   void Stop();
-  void Run(std::int64_t interval, std::uintptr_t run);
+  bool MakeThread();
+  void Run();
 
   HANDLE waitable = nullptr;
-  HANDLE stop = nullptr;
+  // Set when the schedule changes: a run starts or stops, or the timer goes.
+  HANDLE changed = nullptr;
   std::thread thread;
+
+  // The schedule, shared with the thread: the current run (0 when stopped) and its grid.
+  std::mutex mutex;
   std::uintptr_t run = 0;
+  std::int64_t due = 0;
+  std::int64_t interval = 0;
+  bool ending = false;
+
   std::atomic<std::int64_t> next_due{0};
-  std::atomic<bool> tick_queued{false};
+  // The run whose tick waits in the loop's queue, 0 when none does.
+  std::atomic<std::uintptr_t> queued_run{0};
 };
 
 namespace {
@@ -75,76 +88,130 @@ std::uintptr_t last_run = 0;
 
 }  // namespace
 
-bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
-  waitable = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
+TTimer::Impl::~Impl() {
+  Stop();
+  if (thread.joinable()) {
+    {
+      std::lock_guard lock(mutex);
+      ending = true;
+    }
+    SetEvent(changed);
+    thread.join();
+  }
+  for (HANDLE handle : {waitable, changed}) {
+    if (handle != nullptr) {
+      CloseHandle(handle);
+    }
+  }
+}
+
+bool TTimer::Impl::MakeThread() {
+  if (thread.joinable()) {
+    return true;
+  }
+  if (waitable == nullptr) {
+    waitable = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
+  }
   if (waitable == nullptr) {
     waitable = CreateWaitableTimerW(nullptr, FALSE, nullptr);
   }
-  stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (waitable == nullptr || stop == nullptr) {
-    Stop();
+  if (changed == nullptr) {
+    changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  }
+  if (waitable == nullptr || changed == nullptr) {
     return false;
   }
-  run = ++last_run;
-  const std::int64_t interval = CountsPerSecond() * interval_ms / 1000;
-  const std::int64_t start = Now();
-  next_due = start + interval;
-  tick_queued = false;
   try {
-    thread = std::thread([this, start, interval, id = run] {
-      std::int64_t due = start + interval;
-      for (;;) {
-        const std::int64_t wait = due - Now();
-        if (wait > 0) {
-          // Relative, in 100 ns units: the clock of the day may be set meanwhile.
-          LARGE_INTEGER relative;
-          relative.QuadPart = -(wait * 10'000'000 / CountsPerSecond());
-          if (relative.QuadPart == 0) {
-            relative.QuadPart = -1;
-          }
-          SetWaitableTimer(waitable, &relative, 0, nullptr, nullptr, FALSE);
-          const HANDLE handles[2] = {stop, waitable};
-          if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-            return;
-          }
-        } else if (WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) {
-          return;
-        }
-        if (!tick_queued.exchange(true)) {
-          PostMessageW(internal::LoopWindow(), internal::kTimerTickMessage, id, 0);
-        }
-        // The next tick on the grid that is still to come.
-        const std::int64_t late = Now() - due;
-        due += interval * (late >= interval ? late / interval + 1 : 1);
-        next_due = due;
-      }
-    });
+    thread = std::thread([this] { Run(); });
   } catch (const std::system_error&) {
-    Stop();
     return false;
   }
-  Runs()[run] = [this, timer] {
-    tick_queued = false;
+  return true;
+}
+
+void TTimer::Impl::Run() {
+  for (;;) {
+    std::uintptr_t current;
+    std::int64_t when;
+    {
+      std::lock_guard lock(mutex);
+      if (ending) {
+        return;
+      }
+      current = run;
+      when = due;
+    }
+    if (current == 0) {
+      WaitForSingleObject(changed, INFINITE);
+      continue;
+    }
+    const std::int64_t wait = when - Now();
+    if (wait > 0) {
+      // Relative, in 100 ns units: the clock of the day may be set meanwhile.
+      LARGE_INTEGER relative;
+      relative.QuadPart = -(wait * 10'000'000 / CountsPerSecond());
+      if (relative.QuadPart == 0) {
+        relative.QuadPart = -1;
+      }
+      SetWaitableTimer(waitable, &relative, 0, nullptr, nullptr, FALSE);
+      const HANDLE handles[2] = {changed, waitable};
+      if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
+        CancelWaitableTimer(waitable);
+        continue;  // the schedule changed: read it again
+      }
+    }
+    std::lock_guard lock(mutex);
+    if (run != current) {
+      continue;  // stopped or restarted while this tick came due
+    }
+    std::uintptr_t none = 0;
+    if (queued_run.compare_exchange_strong(none, current)) {
+      PostMessageW(internal::LoopWindow(), internal::kTimerTickMessage, current, 0);
+    }
+    // The next tick on the grid that is still to come.
+    const std::int64_t late = Now() - due;
+    due += interval * (late >= interval ? late / interval + 1 : 1);
+    next_due = due;
+  }
+}
+
+bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
+  if (!MakeThread()) {
+    return false;
+  }
+  const std::uintptr_t id = ++last_run;
+  {
+    std::lock_guard lock(mutex);
+    run = id;
+    interval = CountsPerSecond() * interval_ms / 1000;
+    due = Now() + interval;
+    next_due = due;
+    // A tick of an earlier run may still wait in the queue; it is dropped when it comes.
+    queued_run = 0;
+  }
+  Runs()[id] = [this, timer, id] {
+    std::uintptr_t delivered = id;
+    queued_run.compare_exchange_strong(delivered, 0);
     if (timer->on_timer_) {
       timer->on_timer_();
     }
   };
+  SetEvent(changed);
   return true;
 }
 
 void TTimer::Impl::Stop() {
-  if (thread.joinable()) {
-    SetEvent(stop);
-    thread.join();
+  std::uintptr_t ended;
+  {
+    std::lock_guard lock(mutex);
+    ended = run;
+    run = 0;
   }
-  Runs().erase(run);
-  run = 0;
-  for (HANDLE* handle : {&waitable, &stop}) {
-    if (*handle != nullptr) {
-      CloseHandle(*handle);
-      *handle = nullptr;
-    }
+  if (ended == 0) {
+    return;
   }
+  Runs().erase(ended);
+  SetEvent(changed);
 }
 
 namespace internal {
