@@ -1,6 +1,7 @@
 #include "toolkit/qt/form_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -90,10 +91,14 @@ void FormWindow::SetExtent(QSize extent) {
   }
 }
 
-QRect FormWindow::FittedFrame(QMargins frame) const {
+QSize FormWindow::WantedOuter(QMargins frame) const {
   const QSize decoration = QSize(0, 0).grownBy(frame);
-  QSize outer = outer_size_.isValid() ? outer_size_ : size() + decoration;
-  outer = outer.expandedTo(extent_ + decoration);
+  const QSize outer = outer_size_.isValid() ? outer_size_ : size() + decoration;
+  return outer.expandedTo(extent_ + decoration);
+}
+
+QRect FormWindow::FittedFrame(QMargins frame) const {
+  QSize outer = WantedOuter(frame);
   QPoint corner = outer_position_.value_or(pos());
   if (const QScreen* on = screen()) {
     const QRect available = on->availableGeometry();
@@ -119,7 +124,8 @@ void FormWindow::Fit(QMargins frame) {
 }
 
 void FormWindow::FitToFrame() {
-  if (fitted_to_frame_ || windowHandle() == nullptr) {
+  // A maximised window has the size its window manager gives; fitted once it is restored.
+  if (fitted_to_frame_ || windowHandle() == nullptr || isMaximized() || isFullScreen()) {
     return;
   }
   const QMargins frame = windowHandle()->frameMargins();
@@ -128,6 +134,24 @@ void FormWindow::FitToFrame() {
   }
   fitted_to_frame_ = true;
   Fit(frame);
+}
+
+void FormWindow::setVisible(bool visible) {
+  if (visible && !shown_before_) {
+    shown_before_ = true;
+    // A Wayland compositor tells a client neither its panels nor where it places the window;
+    // it sizes a maximised window to its free area, from the first configure on, so the state
+    // goes with the window's first appearance.
+    const QScreen* on = screen();
+    if (on != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      const QSize room = on->availableGeometry().size();
+      const QSize wanted = WantedOuter(QMargins());
+      if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+      }
+    }
+  }
+  QWidget::setVisible(visible);
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

@@ -10,7 +10,9 @@
 // no smaller than the extent, where that fits into the available area of its screen (the
 // screen less its panels); otherwise it is made to fit, and the client area scrolls. The
 // window manager's frame is known only some time after the window is shown (on X11); the
-// window is then fitted once more, with that frame.
+// window is then fitted once more, with that frame. Where the platform knows no available area
+// (Wayland: it is the whole screen there, and a client cannot place itself), a window too large
+// for the screen opens maximised instead, which the compositor sizes to its free area.
 #pragma once
 
 #include <QMargins>
@@ -56,11 +58,15 @@ class FormWindow : public QWidget {
   // descendant of the content) is in view; where it is larger than the view, its top left.
   void ScrollIntoView(const QWidget& widget);
 
+  void setVisible(bool visible) override;
+
  protected:
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
 
  private:
+  // The outer size wanted for the given frame margins, before it is fitted.
+  QSize WantedOuter(QMargins frame) const;
   // The outer rectangle for the given frame margins, fitted into the available area.
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);
@@ -75,6 +81,7 @@ class FormWindow : public QWidget {
   QSize outer_size_;
   QSize extent_;
   bool fitted_to_frame_ = false;
+  bool shown_before_ = false;
 };
 
 }  // namespace toolkit::internal
