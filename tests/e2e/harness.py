@@ -9,6 +9,7 @@ import atexit
 import contextlib
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -471,8 +472,8 @@ class WaylandScoreboard(Scoreboard):
 
     SOCKET = "quiz-wayland"
 
-    def __init__(self, exe, backend="headless", **kwargs):
-        super().__init__(exe, **kwargs)
+    def __init__(self, exe, backend="headless", screen="1280x1024", **kwargs):
+        super().__init__(exe, screen=screen, **kwargs)
         self.backend = backend
         self.x_display = None
 
@@ -491,10 +492,12 @@ class WaylandScoreboard(Scoreboard):
             xvfb, self.x_display = _start_xvfb("1400x1100")
             self._procs.append(xvfb)
             weston_env["DISPLAY"] = self.x_display
+        width, height = self.screen.split("x")
         with open(self.weston_log, "w") as log:
             self.compositor = subprocess.Popen(
                 ["weston", f"--backend={self.backend}-backend.so", "--use-pixman", "--debug",
-                 f"--socket={self.SOCKET}", "--idle-time=0", "--width=1280", "--height=1024"],
+                 f"--socket={self.SOCKET}", "--idle-time=0", f"--width={width}",
+                 f"--height={height}"],
                 env=weston_env, stdout=log, stderr=log, preexec_fn=_die_with_us)
         self._procs.append(self.compositor)
         socket = os.path.join(self._tmp, self.SOCKET)
@@ -509,6 +512,9 @@ class WaylandScoreboard(Scoreboard):
             raise CompositorUnavailable("weston ended at start: " + " / ".join(tail))
         env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland")
         self.env = self._with_session(env)
+        # As on a desktop, the shell's panel is there before the program: weston sizes a
+        # maximised window to the screen less the panels it has at that moment.
+        wait_until(lambda: self.scene()["panel"], what="weston's panel")
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
@@ -567,6 +573,55 @@ class WaylandScoreboard(Scoreboard):
         subprocess.run(["xdotool", "mousemove", str(right - 11), str(top - 16), "click", "1"],
                        env=env, check=True, timeout=10)
         return self.app.wait(timeout)
+
+    def scene(self):
+        """Where weston has put things, from its scene-graph debug stream: a dict of the output's
+        rectangle, the panel's, and the program's window's (its whole surface, title bar and
+        borders included) with the part of it that is opaque, which is the client area (Qt
+        leaves its decoration's rounded corners see-through). Rectangles are (x, y, width,
+        height) on the compositor's screen; None for a view that is not there (yet)."""
+        out = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True,
+                             text=True, check=True, timeout=10).stdout
+        found = {"output": None, "panel": None, "window": None, "client": None}
+        view = "output"
+        for line in out.splitlines():
+            line = line.strip()
+            header = re.match(r"View \d+ \(role .*?, PID (\d+), .*, 0x[0-9a-f]+\):$", line)
+            if header:
+                if "panel for output" in line:
+                    view = "panel"
+                elif self.app and int(header[1]) == self.app.pid and "top-level window" in line:
+                    view = "window"
+                else:
+                    view = None
+                continue
+            area = re.match(r"(position|\[opaque): \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)",
+                            line)
+            if area and view:
+                x1, y1, x2, y2 = (int(v) for v in area.groups()[1:])
+                key = "client" if area[1] == "[opaque" and view == "window" else view
+                if found[key] is None:
+                    found[key] = (x1, y1, x2 - x1, y2 - y1)
+        return found
+
+    def free_area(self, scene):
+        """The output less weston's panel, which is a strip along its top."""
+        x, y, width, height = scene["output"]
+        strip = scene["panel"][3] if scene["panel"] else 0
+        return x, y + strip, width, height - strip
+
+    def key(self, *keys):
+        """Keys through weston's X11 back-end: the X server gives them to weston's window,
+        under the pointer (here on weston's panel), and weston to the active window."""
+        env = dict(self.env, DISPLAY=self.x_display)
+        subprocess.run(["xdotool", "mousemove", "1", "1", "key", "--clearmodifiers", *keys],
+                       env=env, check=True, timeout=10)
+
+    def click_on_screen(self, x, y):
+        """A click at a point of weston's screen (its X11 window is at the X screen's origin)."""
+        env = dict(self.env, DISPLAY=self.x_display)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=env,
+                       check=True, timeout=10)
 
     def press(self, acc):
         action = acc.queryAction()

@@ -1,21 +1,31 @@
 """The program on a Wayland compositor (weston, headless): it starts natively, draws, shows its
 named controls to a screen reader, and its gauge beeps through the sound server. Weston's headless
 back-end has no input device, so the program is driven through the accessibility interface; the
-close button is clicked on weston's X11 back-end."""
+close button is clicked, and keys are typed, on weston's X11 back-end. On a screen too small for
+it, the window takes weston's free area (the screen less its panel), scroll bars and all.
+
+Where things are on the screen comes from weston's scene graph (its debug stream); Qt gives an
+accessible's place relative to the window's client area, whose place only the compositor knows."""
 
 import faulthandler
 import time
 import unittest
 
 import harness
+import layout
 from e2e_case import EXE
 from layout import MONEY_GREEN
+from test_small_screens import FOCUSABLE, inside
+
+# The scroll bars' groove, grey; their handle and arrow buttons are lighter.
+GROOVE = (200, 200, 200)
 
 
 class WaylandCase(unittest.TestCase):
     """Each test gets a freshly started program on its own weston."""
 
     backend = "headless"
+    screen = "1280x1024"
     sound = False
 
     def setUp(self):
@@ -23,7 +33,8 @@ class WaylandCase(unittest.TestCase):
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
         if not EXE:
             self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = harness.WaylandScoreboard(EXE, backend=self.backend, sound=self.sound)
+        self.board = harness.WaylandScoreboard(EXE, backend=self.backend, screen=self.screen,
+                                               sound=self.sound)
         try:
             self.board.__enter__()
         except harness.CompositorUnavailable as reason:
@@ -90,6 +101,159 @@ class ClosedOnWayland(WaylandCase):
         self.assertEqual(self.board.close_by_its_button(), 0)
         self.assertEqual(self.board.output(), "")
 
+
+class SmallScreenCase(WaylandCase):
+    """The window on a weston screen of the given size, with weston's panel along its top. On
+    weston's X11 back-end, whose keyboard reaches the window."""
+
+    backend = "x11"
+    screen = None
+
+    def setUp(self):
+        super().setUp()
+        import pyatspi
+        self.pyatspi = pyatspi
+        window = self.board.top_level()
+        harness.wait_until(lambda: window.getState().contains(pyatspi.STATE_SHOWING),
+                           what="the window showing")
+        self.scene = self.settled_scene(window)
+        self.free = self.board.free_area(self.scene)
+        self.assertGreater(self.scene["panel"][3], 0, "weston has no panel to keep clear of")
+        self.viewport, self.horizontal, self.vertical, self.controls = self.parts()
+        self.assertEqual(sorted(self.controls), sorted(FOCUSABLE))
+
+    def extents(self, acc):
+        """In the window's client area."""
+        e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def on_screen(self, acc):
+        x, y, w, h = self.extents(acc)
+        cx, cy, _, _ = self.scene["client"]
+        return cx + x, cy + y, w, h
+
+    def settled_scene(self, window):
+        """Weston's scene once the window has stayed the same for a while, and the program has
+        seen the client area's size that weston shows (so that the two agree on it)."""
+        readings = []
+
+        def steady():
+            scene = self.board.scene()
+            client = scene["client"]
+            if client is None or self.extents(window) != (0, 0, *client[2:]):
+                scene = None
+            readings.append(scene)
+            last = readings[-5:]
+            return last[0] if len(last) == 5 and last[0] and last.count(last[0]) == 5 else None
+
+        return harness.wait_until(steady, interval=0.1, timeout=20, what="the window to settle")
+
+    def parts(self):
+        """The viewport (the visible part of the scrolled client area), the horizontal and the
+        vertical scroll bar (None where hidden) and each focusable control by its name in the
+        layout."""
+        everything, stack = [], [self.board._atspi_app]
+        while stack:
+            acc = stack.pop()
+            everything.append(acc)
+            stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+        panel = next(acc for acc in everything if acc.getRoleName() == "panel")
+        content = panel.parent
+        viewport = content.parent
+        bars = [acc for acc in everything if acc.getRoleName() == "scroll bar"]
+        horizontal = next((b for b in bars if self.extents(b)[2] > self.extents(b)[3]), None)
+        vertical = next((b for b in bars if self.extents(b)[2] < self.extents(b)[3]), None)
+        cx, cy, _, _ = self.extents(content)
+        controls = {}
+        for acc in everything:
+            if acc.getRoleName() in ("push button", "text"):
+                x, y, w, h = self.extents(acc)
+                matches = [n for n in FOCUSABLE if layout.rect(n) == (x - cx, y - cy, w, h)]
+                if len(matches) == 1:
+                    controls[matches[0]] = acc
+        return viewport, horizontal, vertical, controls
+
+    def has(self, acc, state):
+        return acc.getState().contains(getattr(self.pyatspi, "STATE_" + state))
+
+    def pixels(self, shot, rect):
+        width, _, data = shot
+        x, y, w, h = rect
+        return [tuple(data[i:i + 3]) for row in range(y, y + h)
+                for i in range((row * width + x) * 3, (row * width + x + w) * 3, 3)]
+
+    def test_the_whole_window_lies_in_the_free_area(self):
+        self.assertTrue(inside(self.scene["window"], self.free),
+                        f"window {self.scene['window']}, free area {self.free}")
+        self.assertTrue(inside(self.on_screen(self.viewport), self.free))
+
+    def test_tab_brings_every_control_into_view_drawn(self):
+        board = self.board
+        view = self.extents(self.viewport)
+        reached, previous = [], "btn1"
+        for press in range(len(FOCUSABLE)):
+            board.key("Tab")
+            name = harness.wait_until(
+                lambda: next((n for n, acc in self.controls.items()
+                              if n != previous and self.has(acc, "FOCUSED")), None),
+                what=f"the focus to move on from {previous}")
+            rect = self.extents(self.controls[name])
+            self.assertTrue(inside(rect, view), f"press {press + 1}: {name} at {rect}, view {view}")
+            if name == "btn9":
+                # The chain's last control, at the far corner of the layout: on the screen,
+                # clear of the panel, and drawn there (its face, its caption, no background).
+                rect = self.on_screen(self.controls[name])
+                self.assertTrue(inside(rect, self.free), f"«Результат» at {rect}")
+                x, y, w, h = rect
+                drawn = self.pixels(board.screenshot(), (x + 3, y + 3, w - 6, h - 6))
+                self.assertNotIn(MONEY_GREEN, drawn)
+                self.assertTrue(any(sum(p) < 150 for p in drawn), "no caption drawn")
+            reached.append(name)
+            previous = name
+        self.assertEqual(sorted(reached), sorted(FOCUSABLE))
+        self.assertEqual(reached[-1], "btn1")  # round the whole chain
+
+
+class At800x600(SmallScreenCase):
+    screen = "800x600"
+
+    def test_it_opens_maximised_with_both_scroll_bars_in_the_free_area(self):
+        self.assertEqual(self.scene["window"], self.free)
+        shot = self.board.screenshot()
+        for bar in (self.horizontal, self.vertical):
+            self.assertIsNotNone(bar)
+            self.assertTrue(self.has(bar, "SHOWING"))
+            rect = self.on_screen(bar)
+            self.assertTrue(inside(rect, self.free), f"scroll bar at {rect}")
+            drawn = self.pixels(shot, rect)
+            self.assertIn(GROOVE, drawn, f"scroll bar at {rect} not drawn")
+            self.assertNotIn(MONEY_GREEN, drawn)
+
+    def test_the_host_can_restore_it_to_the_screens_size(self):
+        # The maximise button, left of the close button at the title bar's right end.
+        x, y, w, _ = self.scene["client"]
+        self.board.click_on_screen(x + w - 37, y - 16)
+
+        def restored():
+            window = self.board.scene()["window"]
+            return window and window[2:] != self.free[2:] and window[2:]
+
+        # Its normal size, fitted to the screen (which is all Qt knows of it here).
+        size = harness.wait_until(restored, what="the window restored")
+        self.assertEqual(size, (800, 600))
+
+
+class At1024x768(SmallScreenCase):
+    screen = "1024x768"
+
+    def test_it_keeps_its_normal_size_unmaximised_without_scroll_bars(self):
+        # The free area is 1024 x 736: maximised, the window would be as wide.
+        self.assertEqual(self.free[2:], (1024, 736))
+        self.assertEqual(self.scene["window"][2:], (1022, 736))
+        self.assertEqual((self.horizontal, self.vertical), (None, None))
+
+
+del SmallScreenCase  # only its screens are run
 
 if __name__ == "__main__":
     unittest.main()
