@@ -514,7 +514,10 @@ class WaylandScoreboard(Scoreboard):
         self.env = self._with_session(env)
         # As on a desktop, the shell's panel is there before the program: weston sizes a
         # maximised window to the screen less the panels it has at that moment.
-        wait_until(lambda: self.scene()["panel"], what="weston's panel")
+        try:
+            wait_until(lambda: self.scene()["panel"], what="weston's panel")
+        except Timeout:
+            raise CompositorUnavailable("weston's shell showed no panel within 10 s") from None
         self.stderr_path = os.path.join(self._tmp, "stderr")
         self._stderr = open(self.stderr_path, "w")
         self.app = subprocess.Popen([self.exe], env=env, stdout=self._stderr, stderr=self._stderr,
