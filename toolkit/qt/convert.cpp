@@ -12,7 +12,7 @@ QColor ToQColor(TColor color) {
   if (color == clWindowText) {
     return kWindowText;
   }
-  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+  return ToQRgb(color);
 }
 
 QFont ToQFont(const TFont& font) {

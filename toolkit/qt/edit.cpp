@@ -20,7 +20,7 @@ TEdit::TEdit(TWinControl& parent, std::string name)
   // Its own frame and background, whatever its parent's colour.
   internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Window, internal::kFace,
                          internal::kFace);
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Base, QColor(255, 255, 255),
+  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Base, internal::kBase,
                          internal::kDisabledBase);
   SetFont(Font());
 }

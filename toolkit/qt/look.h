@@ -4,15 +4,21 @@
 
 #include <QColor>
 
+#include "toolkit/shared/look_colors.h"
+
 namespace toolkit::internal {
 
-// Colours a control shows when disabled, whatever colours it has when enabled.
-inline const QColor kDisabledText{120, 120, 120};
-inline const QColor kDisabledBase{240, 240, 240};
-// Window text: what clWindowText stands for.
-inline const QColor kWindowText{0, 0, 0};
-// The face of buttons and the window colour under controls that keep their own look.
-inline const QColor kFace{240, 240, 240};
+// A colour given as 0xRRGGBB, as Qt takes it.
+inline QColor ToQRgb(TColor color) {
+  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+// The look's colours (toolkit/shared/look_colors.h says what each is for).
+inline const QColor kFace = ToQRgb(look::kFace);
+inline const QColor kWindowText = ToQRgb(look::kWindowText);
+inline const QColor kBase = ToQRgb(look::kBase);
+inline const QColor kDisabledText = ToQRgb(look::kDisabledText);
+inline const QColor kDisabledBase = ToQRgb(look::kDisabledBase);
 
 // Sets the style and the palette on the running QApplication, once for each instance of it.
 void EnsureProgramLook();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "toolkit/win32/look.h"
 #include "toolkit/win32/native_control.h"
 
 namespace toolkit::internal {
@@ -37,7 +38,7 @@ class EditWindow : public Win32Native {
   SIZE Margins(int height) const;
   void PaintFrame();
 
-  COLORREF base_ = RGB(255, 255, 255);
+  COLORREF base_ = kBase;
   HBRUSH base_brush_ = nullptr;
   HBRUSH disabled_brush_ = nullptr;
   int shown_height_ = 0;

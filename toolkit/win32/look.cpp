@@ -30,7 +30,7 @@ COLORREF ToColorRef(TColor color) {
   if (color == clWindowText) {
     return kWindowText;
   }
-  return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+  return ToRgb(color);
 }
 
 int Scaled(int length, int dpi) {

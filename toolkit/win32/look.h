@@ -7,24 +7,28 @@
 
 #include "toolkit/color.h"
 #include "toolkit/font.h"
+#include "toolkit/shared/look_colors.h"
 
 namespace toolkit::internal {
 
-// Colours a control shows when disabled, whatever colours it has when enabled.
-inline constexpr COLORREF kDisabledText = RGB(120, 120, 120);
-inline constexpr COLORREF kDisabledBase = RGB(240, 240, 240);
-// What clWindowText stands for.
-inline constexpr COLORREF kWindowText = RGB(0, 0, 0);
-// The face of buttons and the colour of a window that has none of its own.
-inline constexpr COLORREF kFace = RGB(240, 240, 240);
-// The bevel's and the frames' lines.
-inline constexpr COLORREF kLight = RGB(255, 255, 255);
-inline constexpr COLORREF kMidlight = RGB(227, 227, 227);
-inline constexpr COLORREF kDark = RGB(160, 160, 160);
-inline constexpr COLORREF kShadow = RGB(105, 105, 105);
-// An edit's frame.
-inline constexpr COLORREF kEditFrame = RGB(171, 171, 171);
+// A colour given as 0xRRGGBB, as GDI takes it.
+constexpr COLORREF ToRgb(TColor color) {
+  return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
 
+// The look's colours (toolkit/shared/look_colors.h says what each is for).
+inline constexpr COLORREF kFace = ToRgb(look::kFace);
+inline constexpr COLORREF kWindowText = ToRgb(look::kWindowText);
+inline constexpr COLORREF kBase = ToRgb(look::kBase);
+inline constexpr COLORREF kDisabledText = ToRgb(look::kDisabledText);
+inline constexpr COLORREF kDisabledBase = ToRgb(look::kDisabledBase);
+inline constexpr COLORREF kLight = ToRgb(look::kLight);
+inline constexpr COLORREF kMidlight = ToRgb(look::kMidlight);
+inline constexpr COLORREF kDark = ToRgb(look::kDark);
+inline constexpr COLORREF kShadow = ToRgb(look::kShadow);
+inline constexpr COLORREF kEditFrame = ToRgb(look::kEditFrame);
+
+// A colour given to a control, with clWindowText resolved.
 COLORREF ToColorRef(TColor color);
 
 // Device pixels for a length in pixels at 96 dpi.
