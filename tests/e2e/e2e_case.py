@@ -7,15 +7,30 @@ import unittest
 import warnings
 
 import harness
-import layout
+from board_checks import BoardChecks
 
 # The accessibility bindings use deprecated calls of their own; that is not ours to fix.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-EXE = os.environ.get("QS_EXE") or (sys.argv.pop(1) if len(sys.argv) > 1 else "")
+
+def program_under_test():
+    """QS_EXE, as CTest gives it; else, for a suite run as a script
+    (`python3 test_quiz.py build/quiz-scoreboard`), its first argument, taken off so that
+    unittest does not read it as a test's name. Under `python3 -m unittest` every argument is
+    unittest's own and stays."""
+    exe = os.environ.get("QS_EXE")
+    if exe:
+        return exe
+    as_script = sys.argv[0].endswith(".py")
+    if as_script and len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        return sys.argv.pop(1)
+    return ""
 
 
-class ScoreboardCase(unittest.TestCase):
+EXE = program_under_test()
+
+
+class ScoreboardCase(BoardChecks, unittest.TestCase):
     """Each test gets a freshly started program on its own X server."""
 
     extra_env = None
@@ -32,32 +47,6 @@ class ScoreboardCase(unittest.TestCase):
         self.addCleanup(self.board.close)
         self.addCleanup(self.quits_cleanly)
 
-    def quits_cleanly(self):
-        """Closing the window ends the program with code 0 and nothing printed (in the
-        sanitizer build, nothing printed also means no sanitizer report)."""
-        code = self.board.quit()
-        self.assertEqual(self.board.output(), "")
-        self.assertEqual(code, 0)
-
-    def save(self, name):
-        """Keeps a screenshot for a person to look at, when QS_E2E_SHOTS names a folder."""
-        folder = os.environ.get("QS_E2E_SHOTS")
-        if folder:
-            os.makedirs(folder, exist_ok=True)
-            self.board.save_screenshot(os.path.join(folder, name + ".png"))
-
     def assertTexts(self, expected):
         for name, text in expected.items():
             self.assertEqual(self.board.text(name), text, name)
-
-    def assertColour(self, x, y, colour, what, shot=None):
-        self.assertEqual(self.board.pixel(x, y, shot), colour, f"{what} at ({x}, {y})")
-
-    def inside_panel(self, team):
-        """A point in a panel's empty area, left of the first contest title."""
-        px, py = layout.PANEL_ORIGIN[team]
-        return px + 20, py + 200
-
-    def inside_total_field(self, team):
-        x, y, w, h = layout.rect(layout.total_field(team))
-        return x + 3, y + h - 4

@@ -5,7 +5,7 @@ import unittest
 import harness
 import layout
 from e2e_case import ScoreboardCase
-from layout import MAROON, MONEY_GREEN, RED, WHITE
+from layout import MAROON, MONEY_GREEN, WHITE
 
 
 class Quiz(ScoreboardCase):
@@ -51,14 +51,7 @@ class Quiz(ScoreboardCase):
             self.assertTrue(board.enabled(still_open), still_open)
 
         board.click("btn9")
-        harness.wait_until(lambda: board.pixel(*self.inside_panel(2)) == WHITE,
-                           what="team 2's panel turning white")
-        self.save("result")
-        shot = board.screenshot()
-        self.assertColour(*self.inside_total_field(2), RED, "team 2's total field", shot)
-        for team in (1, 3, 4):
-            self.assertColour(*self.inside_panel(team), MONEY_GREEN, f"panel {team}", shot)
-            self.assertColour(*self.inside_total_field(team), WHITE, f"total field {team}", shot)
+        self.assertLeaderShown(2, save_as="result")
 
     def test_begin_keeps_old_texts_and_the_highlight(self):
         board = self.board

@@ -74,14 +74,7 @@ class Quiz(WineCase):
             self.assertGreater(len(colours), 1, f"{field}, locked, shows no number")
 
         board.click("btn9")
-        harness.wait_until(lambda: board.pixel(*self.inside_panel(2)) == WHITE,
-                           what="team 2's panel turning white")
-        self.save("windows-result")
-        shot = board.screenshot()
-        self.assertColour(*self.inside_total_field(2), RED, "team 2's total field", shot)
-        for team in (1, 3, 4):
-            self.assertColour(*self.inside_panel(team), MONEY_GREEN, f"panel {team}", shot)
-            self.assertColour(*self.inside_total_field(team), WHITE, f"total field {team}", shot)
+        self.assertLeaderShown(2, save_as="windows-result")
 
 
 if __name__ == "__main__":

@@ -7,12 +7,16 @@ import unittest
 import wine_harness
 from wine_harness import layout
 
+# The checks the Linux suite makes alike, from its folder, which wine_harness has put on the
+# path; the suites here take them from this module.
+from board_checks import BoardChecks, GaugeChecks  # noqa: E402, F401
+
 EXE = os.environ.get("QS_WIN_EXE", "")
 INSPECT = os.environ.get("QS_INSPECT", "")
 READ_ACCESSIBLE = os.environ.get("QS_READ_ACCESSIBLE", "")
 
 
-class WineCase(unittest.TestCase):
+class WineCase(BoardChecks, unittest.TestCase):
     """Each test gets a freshly started program on its own X server and wineserver."""
 
     def setUp(self):
@@ -30,38 +34,13 @@ class WineCase(unittest.TestCase):
         self.addCleanup(self.board.close)
         self.addCleanup(self.quits_cleanly)
 
-    def quits_cleanly(self):
-        """Closing the window ends the program with code 0 and nothing printed."""
-        code = self.board.quit()
-        self.assertEqual(self.board.output(), "")
-        self.assertEqual(code, 0)
-
-    def save(self, name):
-        """Keeps a screenshot for a person to look at, when QS_E2E_SHOTS names a folder."""
-        folder = os.environ.get("QS_E2E_SHOTS")
-        if folder:
-            os.makedirs(folder, exist_ok=True)
-            self.board.save_screenshot(os.path.join(folder, name + ".png"))
-
     def assertTexts(self, expected):
         seen = self.board.look()
         for name, text in expected.items():
             self.assertEqual(self.board.text(name, seen), text, name)
-
-    def assertColour(self, x, y, colour, what, shot=None):
-        self.assertEqual(self.board.pixel(x, y, shot), colour, f"{what} at ({x}, {y})")
 
     def colours_in(self, name, shot, inset=0):
         """The set of colours inside a control's rectangle, less inset pixels at each edge."""
         x, y, w, h = layout.rect(name)
         return {self.board.pixel(px, py, shot) for py in range(y + inset, y + h - inset)
                 for px in range(x + inset, x + w - inset)}
-
-    def inside_panel(self, team):
-        """A point in a panel's empty area, left of the first contest title."""
-        px, py = layout.PANEL_ORIGIN[team]
-        return px + 20, py + 200
-
-    def inside_total_field(self, team):
-        x, y, w, h = layout.rect(layout.total_field(team))
-        return x + 3, y + h - 4
