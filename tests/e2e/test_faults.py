@@ -1,11 +1,14 @@
-"""Faults a host's machine can produce under the running program: its display server goes away.
-The program ends with one line naming the cause and exit code 1, not a crash with a core dump."""
+"""Faults a host's machine can produce under the program: its display server goes away, or it
+starts with too little memory to come up. The program ends with one line naming the cause and
+exit code 1, not a crash with a core dump or a hang."""
 
+import ctypes
 import faulthandler
 import os
 import resource
 import shutil
 import signal
+import subprocess
 import tempfile
 import unittest
 
@@ -13,7 +16,9 @@ import harness
 from e2e_case import EXE
 
 
-class DisplayLost(unittest.TestCase):
+class FaultCase(unittest.TestCase):
+    """Runs the program in a scratch folder where a crash leaves its core."""
+
     def setUp(self):
         faulthandler.dump_traceback_later(600, exit=True)
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
@@ -35,13 +40,18 @@ class DisplayLost(unittest.TestCase):
         # alone tells a crash.
         self.cores_land_here = not pattern.startswith("|") and "/" not in pattern
 
+    def assert_no_core(self):
+        if self.cores_land_here:
+            self.assertEqual([f for f in os.listdir(self.scratch) if f.startswith("core")], [])
+
+
+class DisplayLost(FaultCase):
     def ends_with_one_line(self, board, server, line):
         server.send_signal(signal.SIGTERM)
         code = board.app.wait(15)
         self.assertEqual(code, 1, f"exit status {code} (a negative one is a signal)")
         self.assertEqual(board.output(), f"{os.path.basename(EXE)}: {line}\n")
-        if self.cores_land_here:
-            self.assertEqual([f for f in os.listdir(self.scratch) if f.startswith("core")], [])
+        self.assert_no_core()
 
     def test_the_x_server_killed_under_the_program(self):
         with harness.Scoreboard(EXE, accessibility=False) as board:
@@ -63,6 +73,72 @@ class DisplayLost(unittest.TestCase):
                                what="the window showing")
             self.ends_with_one_line(board, board.compositor,
                                     "соединение с дисплеем Wayland потеряно")
+
+
+@unittest.skipIf(os.environ.get("QS_SANITIZED"),
+                 "the sanitizers' allocator ends the program on a failed allocation itself")
+class TooLittleMemoryToStart(FaultCase):
+    """Started as under `ulimit -v`, with less address space than it needs to come up (it
+    needs about 130 MB), it runs out while fontconfig reads its configuration and font list
+    beside the platform's start: fontconfig's own out-of-memory paths crashed there."""
+
+    # In megabytes; at each of them fontconfig crashed in every start of a build without the
+    # guard (in FcRuleDestroy, FcDirCacheLoad and the parser under it).
+    LIMITS = (100, 104, 108, 112)
+    STARTS = 2
+    # Which of them fails first depends on where the limit falls.
+    REASONS = {
+        "сбой библиотеки fontconfig при чтении настроек шрифтов",
+        "fontconfig не смог прочитать настройки шрифтов",
+        "недостаточно памяти",
+        "не удалось запустить поток: недостаточно памяти",
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        cls.xvfb, cls.display = harness._start_xvfb("1280x800")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xvfb.terminate()
+        cls.xvfb.wait(5)
+
+    def start(self, megabytes):
+        """One start under the limit: its exit status and what it wrote."""
+        runtime = tempfile.mkdtemp(prefix="qs-run-", dir=self.scratch)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                            "SESSION_MANAGER")}
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, HOME=runtime,
+                   PULSE_SERVER="unix:" + os.path.join(runtime, "no-sound-server"))
+        limit = megabytes << 20
+
+        def limited():
+            ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        app = subprocess.Popen([EXE], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               preexec_fn=limited)
+        try:
+            output, _ = app.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            output, _ = app.communicate()
+            self.fail(f"under {megabytes} MB it neither ended nor stopped within 30 s")
+        return app.returncode, output.decode()
+
+    def test_each_start_ends_with_one_line_and_exit_code_1(self):
+        name = os.path.basename(EXE)
+        for megabytes in self.LIMITS:
+            for attempt in range(self.STARTS):
+                with self.subTest(megabytes=megabytes, attempt=attempt):
+                    code, output = self.start(megabytes)
+                    self.assertEqual(code, 1, f"exit status {code} (a negative one is a signal); "
+                                              f"it wrote {output!r}")
+                    self.assertTrue(output.startswith(name + ": ") and output.endswith("\n"),
+                                    output)
+                    self.assertIn(output[len(name) + 2:-1], self.REASONS)
+        self.assert_no_core()
 
 
 if __name__ == "__main__":

@@ -1,13 +1,12 @@
 #include "toolkit/application.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "toolkit/qt/ending.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/platform_theme.h"
 #include "toolkit/qt/qt_messages.h"
@@ -47,6 +46,10 @@ void TApplication::Initialize(int argc, char** argv) {
     qputenv("QT_NO_GLIB", "1");
   }
   internal::ChooseBuiltInPlatformTheme();
+  // The platform plugins' libraries, and fontconfig while it reads its configuration, write
+  // their own complaints straight to standard error; the program's one line says what failed
+  // instead.
+  internal::SilenceStandardError();
   // Reading fontconfig's configuration is the largest single piece of start-up and needs
   // nothing of Qt's, so it runs on the second core while Qt connects to the display. FcInit
   // takes no lock: a second caller before the first is done would read it all again, so the
@@ -54,21 +57,18 @@ void TApplication::Initialize(int argc, char** argv) {
   // is read here, after the platform.
   std::thread font_setup;
   try {
-    font_setup = std::thread([] { FcInit(); });
+    font_setup = std::thread(internal::SetUpFonts);
   } catch (const std::system_error&) {
   }
-  // The platform plugins' libraries write their own complaints straight to standard error;
-  // the program's one line says what failed instead.
-  internal::SilenceStandardError();
   internal::BeginPlatformStart();
   qt_application = new QApplication(qt_argc, qt_argv);
   internal::EndPlatformStart();
-  internal::RestoreStandardError();
   if (font_setup.joinable()) {
     font_setup.join();
   } else {
-    FcInit();
+    internal::SetUpFonts();
   }
+  internal::RestoreStandardError();
   internal::EnsureProgramLook();
 }
 

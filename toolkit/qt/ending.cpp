@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <new>
 
@@ -12,7 +13,8 @@ namespace {
 
 // Set before anything can fail, so that the line needs no memory of its own.
 char program_name[256] = "";
-int standard_error = STDERR_FILENO;
+// Read by EndWith on any thread, also from a fault handler.
+std::atomic<int> standard_error{STDERR_FILENO};
 std::terminate_handler previous_terminate = nullptr;
 
 void WriteAll(int fd, const char* text, size_t size) {
@@ -60,18 +62,20 @@ void SilenceStandardError() {
       close(saved);
     return;
   }
-  standard_error = saved;
+  standard_error.store(saved);
   dup2(null, STDERR_FILENO);
   close(null);
 }
 
 void RestoreStandardError() {
-  if (standard_error == STDERR_FILENO) {
+  const int saved = standard_error.load();
+  if (saved == STDERR_FILENO) {
     return;
   }
-  dup2(standard_error, STDERR_FILENO);
-  close(standard_error);
-  standard_error = STDERR_FILENO;
+  dup2(saved, STDERR_FILENO);
+  // Switched before the copy is closed, so that a line written meanwhile is never lost.
+  standard_error.store(STDERR_FILENO);
+  close(saved);
 }
 
 void EndWith(std::string_view reason) {
@@ -89,7 +93,7 @@ void EndWith(std::string_view reason) {
   append(": ");
   append(reason);
   line[size++] = '\n';
-  WriteAll(standard_error, line, size);
+  WriteAll(standard_error.load(), line, size);
   _exit(1);
 }
 

@@ -1,0 +1,19 @@
+// Reading fontconfig's configuration and font list, once, before anything measures or draws
+// text. fontconfig's own out-of-memory paths can crash in it, and it can fail outright; either
+// ends the program with one line that says the font set-up failed, rather than a segfault or a
+// window with no text. A fault anywhere else is left to crash as before: only the thread that is
+// inside this call, while it is inside it, is covered.
+#pragma once
+
+namespace toolkit::internal {
+
+// What the line says when fontconfig crashed while reading its configuration and font list.
+inline constexpr char kFontSetupCrashed[] =
+    "сбой библиотеки fontconfig при чтении настроек шрифтов";
+// What it says when fontconfig reported that it could not read them.
+inline constexpr char kFontSetupFailed[] = "fontconfig не смог прочитать настройки шрифтов";
+
+// Runs FcInit on the calling thread; returns only when it succeeded.
+void SetUpFonts();
+
+}  // namespace toolkit::internal
