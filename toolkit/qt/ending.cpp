@@ -16,6 +16,7 @@ char program_name[256] = "";
 // Read by EndWith on any thread, also from a fault handler.
 std::atomic<int> standard_error{STDERR_FILENO};
 std::terminate_handler previous_terminate = nullptr;
+std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
 void WriteAll(int fd, const char* text, size_t size) {
   while (size > 0) {
@@ -79,6 +80,13 @@ void RestoreStandardError() {
 }
 
 void EndWith(std::string_view reason) {
+  // Two threads can meet one failure at once (a broken Wayland connection came as two lines):
+  // the first ends the program, and any other waits for that.
+  if (ending.test_and_set()) {
+    for (;;) {
+      pause();
+    }
+  }
   // Put together on the stack, since memory may be what ran out, and written at once, so that
   // the line stays whole beside another thread's output.
   char line[1024];
