@@ -31,6 +31,40 @@ def inside(inner, outer):
     return ox <= x and oy <= y and x + w <= ox + ow and y + h <= oy + oh
 
 
+def accessible_tree(root):
+    """Every accessible object from root down."""
+    found, stack = [], [root]
+    while stack:
+        acc = stack.pop()
+        found.append(acc)
+        stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+    return found
+
+
+def window_parts(everything, extents):
+    """Of the program's accessible objects: the viewport (the visible part of the scrolled
+    client area), the two scroll bars (horizontal, vertical; None where hidden) and each
+    focusable control by its name in the layout. extents gives an object's rectangle."""
+    panel = next(acc for acc in everything if acc.getRoleName() == "panel")
+    content = panel.parent
+    viewport = content.parent
+    bars = [acc for acc in everything if acc.getRoleName() == "scroll bar"]
+    # A hidden scroll bar is not in the tree.
+    horizontal = next((b for b in bars if extents(b)[2] > extents(b)[3]), None)
+    vertical = next((b for b in bars if extents(b)[2] < extents(b)[3]), None)
+    cx, cy, _, _ = extents(content)
+    controls = {}
+    for acc in everything:
+        if acc.getRoleName() not in ("push button", "text"):
+            continue
+        x, y, w, h = extents(acc)
+        # Where it sits in the content tells which control of the layout it is.
+        matches = [name for name in FOCUSABLE if layout.rect(name) == (x - cx, y - cy, w, h)]
+        if len(matches) == 1:
+            controls[matches[0]] = acc
+    return viewport, horizontal, vertical, controls
+
+
 class Board(harness.Scoreboard):
     """The scoreboard under openbox, optionally with a panel along the top of the screen that
     reserves a strip of it (as a desktop's top bar does)."""
@@ -82,12 +116,7 @@ class Board(harness.Scoreboard):
     # -- what the accessibility bus tells ---------------------------------------------------
 
     def tree(self):
-        found, stack = [], [self._atspi_app]
-        while stack:
-            acc = stack.pop()
-            found.append(acc)
-            stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
-        return found
+        return accessible_tree(self._atspi_app)
 
     @staticmethod
     def extents(acc):
@@ -96,28 +125,7 @@ class Board(harness.Scoreboard):
         return e.x, e.y, e.width, e.height
 
     def parts(self):
-        """The viewport (the visible part of the scrolled client area), the two scroll bars
-        (horizontal, vertical; None where hidden) and each focusable control by its name in the
-        layout."""
-        everything = self.tree()
-        panel = next(acc for acc in everything if acc.getRoleName() == "panel")
-        content = panel.parent
-        viewport = content.parent
-        bars = [acc for acc in everything if acc.getRoleName() == "scroll bar"]
-        # A hidden scroll bar is not in the tree.
-        horizontal = next((b for b in bars if self.extents(b)[2] > self.extents(b)[3]), None)
-        vertical = next((b for b in bars if self.extents(b)[2] < self.extents(b)[3]), None)
-        cx, cy, _, _ = self.extents(content)
-        controls = {}
-        for acc in everything:
-            if acc.getRoleName() not in ("push button", "text"):
-                continue
-            x, y, w, h = self.extents(acc)
-            # Where it sits in the content tells which control of the layout it is.
-            matches = [name for name in FOCUSABLE if layout.rect(name) == (x - cx, y - cy, w, h)]
-            if len(matches) == 1:
-                controls[matches[0]] = acc
-        return viewport, horizontal, vertical, controls
+        return window_parts(self.tree(), self.extents)
 
     @staticmethod
     def value(bar):

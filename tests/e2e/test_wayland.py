@@ -12,10 +12,9 @@ import time
 import unittest
 
 import harness
-import layout
 from e2e_case import EXE
 from layout import MONEY_GREEN
-from test_small_screens import FOCUSABLE, inside
+from test_small_screens import FOCUSABLE, accessible_tree, inside, window_parts
 
 # The scroll bars' groove, grey; their handle and arrow buttons are lighter.
 GROOVE = (200, 200, 200)
@@ -149,29 +148,8 @@ class SmallScreenCase(WaylandCase):
         return harness.wait_until(steady, interval=0.1, timeout=20, what="the window to settle")
 
     def parts(self):
-        """The viewport (the visible part of the scrolled client area), the horizontal and the
-        vertical scroll bar (None where hidden) and each focusable control by its name in the
-        layout."""
-        everything, stack = [], [self.board._atspi_app]
-        while stack:
-            acc = stack.pop()
-            everything.append(acc)
-            stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
-        panel = next(acc for acc in everything if acc.getRoleName() == "panel")
-        content = panel.parent
-        viewport = content.parent
-        bars = [acc for acc in everything if acc.getRoleName() == "scroll bar"]
-        horizontal = next((b for b in bars if self.extents(b)[2] > self.extents(b)[3]), None)
-        vertical = next((b for b in bars if self.extents(b)[2] < self.extents(b)[3]), None)
-        cx, cy, _, _ = self.extents(content)
-        controls = {}
-        for acc in everything:
-            if acc.getRoleName() in ("push button", "text"):
-                x, y, w, h = self.extents(acc)
-                matches = [n for n in FOCUSABLE if layout.rect(n) == (x - cx, y - cy, w, h)]
-                if len(matches) == 1:
-                    controls[matches[0]] = acc
-        return viewport, horizontal, vertical, controls
+        """The viewport, the two scroll bars and each focusable control by its name."""
+        return window_parts(accessible_tree(self.board._atspi_app), self.extents)
 
     def has(self, acc, state):
         return acc.getState().contains(getattr(self.pyatspi, "STATE_" + state))
