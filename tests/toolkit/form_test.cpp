@@ -6,13 +6,17 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QList>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -214,23 +218,69 @@ TEST_F(FormTest, MadeLargerTheControlsKeepTheirPlacesAndTheColourFillsTheRest) {
   EXPECT_EQ(image.pixelColor(1100, 100), QColor(192, 220, 192));
 }
 
-TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
-  QTemporaryDir dir;
+// One PNG file of each size in the directory, every pixel of the colour.
+std::vector<std::string> IconFiles(const QTemporaryDir& dir, std::initializer_list<int> sizes,
+                                   QColor color) {
   std::vector<std::string> files;
-  for (int size : {16, 32, 48}) {
+  for (int size : sizes) {
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
+    image.fill(color);
     const QString file = QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(size));
-    ASSERT_TRUE(image.save(file));
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
     files.push_back(file.toStdString());
   }
-  form.SetIcon(files);
+  return files;
+}
+
+QList<QSize> IconSizes(const TForm& form) {
+  const QWindow* window = WidgetOf(form)->windowHandle();
+  return window != nullptr ? window->icon().availableSizes() : QList<QSize>();
+}
+
+TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
+  QTemporaryDir dir;
+  form.SetIcon(IconFiles(dir, {16, 32, 48}, Qt::blue));
   // Already as the window first shows, before any event is handled: a window manager reads
   // the icon when the window is mapped, and Qt's own title bar on Wayland in its first paint.
   form.Show();
-  const QWindow* window = WidgetOf(form)->windowHandle();
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->icon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+}
+
+TEST_F(FormTest, TheIconKeepsThePixelsOfItsFilesExactly) {
+  // Nearly transparent: made premultiplied and back, as a pixmap of Qt's own format would be on
+  // its way to the X11 icon, this colour would come out as (170, 85, 0).
+  const QColor faint(201, 77, 13, 3);
+  QTemporaryDir dir;
+  form.SetIcon(IconFiles(dir, {16}, faint));
+  form.Show();
+  const QImage shown = WidgetOf(form)->windowHandle()->icon().pixmap(QSize(16, 16)).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32).pixelColor(7, 7), faint);
+}
+
+TEST_F(FormTest, TheLastIconGivenBeforeTheWindowShowsIsTheOne) {
+  QTemporaryDir dir;
+  QTemporaryDir other;
+  form.SetIcon(IconFiles(dir, {16, 32, 48}, Qt::blue));
+  form.SetIcon(IconFiles(other, {24}, Qt::red));
+  form.Show();
+  EXPECT_EQ(IconSizes(form), (QList<QSize>{{24, 24}}));
+}
+
+TEST_F(FormTest, AnIconGivenToAShownWindowIsItsIconAtOnce) {
+  form.Show();
+  QTemporaryDir dir;
+  form.SetIcon(IconFiles(dir, {16, 32}, Qt::blue));
+  EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
+}
+
+TEST(FormIcon, AFormGoneWhileItsIconIsStillReadEndsCleanly) {
+  QTemporaryDir dir;
+  const std::vector<std::string> files = IconFiles(dir, {16, 24, 32, 48, 64, 96, 128}, Qt::blue);
+  // Never shown: its icon is still being read, or was read and never given, as it goes.
+  for (int i = 0; i < 20; ++i) {
+    TForm form;
+    form.SetIcon(files);
+  }
 }
 
 TEST(FormOwnership, ControlsWhoseWidgetsQtDestroyedFirstAreNotDestroyedTwice) {

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 namespace toolkit::internal {
 
@@ -30,6 +32,23 @@ void ScrollAxisTo(QScrollBar& bar, int start, int length, int view) {
   bar.setValue(value);
 }
 
+// The icon's images from its PNG files, in the format they are read in. Runs on a thread of its
+// own: QImage, unlike QPixmap, may be made away from the GUI thread.
+std::vector<QImage> ReadIcon(const QStringList& png_files) {
+  std::vector<QImage> images;
+  for (const QString& file : png_files) {
+    // Read as PNG and nothing else: left to guess, Qt asks every image format plugin
+    // whether it knows the file, and so loads them all (GIF, ICO, JPEG with libjpeg).
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (!image.isNull()) {
+      images.push_back(std::move(image));
+    }
+  }
+  return images;
+}
+
 }  // namespace
 
 FormWindow::FormWindow()
@@ -45,18 +64,45 @@ FormWindow::FormWindow()
   content_->setAutoFillBackground(true);
 }
 
+FormWindow::~FormWindow() {
+  if (icon_reader_.joinable()) {
+    icon_reader_.join();
+  }
+}
+
 void FormWindow::SetIcon(const QStringList& png_files) {
-  QIcon icon;
-  for (const QString& file : png_files) {
-    // Read as PNG and nothing else: left to guess, Qt asks every image format plugin
-    // whether it knows the file, and so loads them all (GIF, ICO, JPEG with libjpeg).
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull()) {
-      icon.addPixmap(QPixmap::fromImage(image));
+  if (icon_reader_.joinable()) {
+    icon_reader_.join();
+  }
+  icon_images_.clear();
+  icon_pending_ = true;
+  // Decoding takes some 6 million instructions that the window need not wait for: the images
+  // are read while the form's controls are made.
+  if (!isVisible()) {
+    try {
+      icon_reader_ = std::thread([this, png_files] { icon_images_ = ReadIcon(png_files); });
+      return;
+    } catch (const std::system_error&) {
     }
   }
+  icon_images_ = ReadIcon(png_files);
+  if (isVisible()) {
+    GiveIcon();
+  }
+}
+
+void FormWindow::GiveIcon() {
+  if (icon_reader_.joinable()) {
+    icon_reader_.join();
+  }
+  QIcon icon;
+  for (QImage& image : icon_images_) {
+    // Kept as read: the X11 window icon takes this format, and so nothing converts it, neither
+    // into the pixmap nor back out of it.
+    icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+  }
+  icon_images_.clear();
+  icon_pending_ = false;
   setWindowIcon(icon);
 }
 
@@ -137,6 +183,9 @@ void FormWindow::FitToFrame() {
 }
 
 void FormWindow::setVisible(bool visible) {
+  if (visible && icon_pending_) {
+    GiveIcon();
+  }
   if (visible && !shown_before_) {
     shown_before_ = true;
     // A Wayland compositor tells a client neither its panels nor where it places the window;

@@ -15,6 +15,7 @@
 // for the screen opens maximised instead, which the compositor sizes to its free area.
 #pragma once
 
+#include <QImage>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -23,6 +24,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 class QScrollArea;
 
@@ -31,6 +34,7 @@ namespace toolkit::internal {
 class FormWindow : public QWidget {
  public:
   FormWindow();
+  ~FormWindow() override;
 
   QWidget* Content() const { return content_; }
 
@@ -49,15 +53,18 @@ class FormWindow : public QWidget {
   // The extent of the controls: the client area is never made smaller on opening, unless the
   // screen has no room for it.
   void SetExtent(QSize extent);
-  // The icon, made from its PNG image files and given to the window at once, so that the window
-  // has it from its first frame on: an X11 window manager reads it when the window is mapped,
-  // and Qt's own title bar on Wayland draws it in its first paint. (Given after the first
-  // paint, it took some 2 ms less to the window mapped, and nothing to the first paint.)
+  // The icon, from its PNG image files, there from the window's first frame on: an X11 window
+  // manager reads it when the window is mapped, and Qt's own title bar on Wayland draws it in
+  // its first paint. The files are decoded on a thread of their own while the form's controls
+  // are made, and the icon is given to the window as it is first shown (at once where it is
+  // shown already).
   void SetIcon(const QStringList& png_files);
   // Scrolls the client area, as little as it takes, so that the whole of the widget (a
   // descendant of the content) is in view; where it is larger than the view, its top left.
   void ScrollIntoView(const QWidget& widget);
 
+  // Gives the window a pending icon before it is first made and mapped, and on its first
+  // showing on Wayland asks for it maximised where it is too large for the screen.
   void setVisible(bool visible) override;
 
  protected:
@@ -71,6 +78,8 @@ class FormWindow : public QWidget {
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);
   void FitToFrame();
+  // Waits for the icon's images and gives the icon to the window.
+  void GiveIcon();
 
   QScrollArea* scroll_area_;
   QWidget* content_;
@@ -82,6 +91,11 @@ class FormWindow : public QWidget {
   QSize extent_;
   bool fitted_to_frame_ = false;
   bool shown_before_ = false;
+  // The icon's images, read by icon_reader_ while the window is not shown yet, and whether
+  // they still have to be given to the window.
+  std::thread icon_reader_;
+  std::vector<QImage> icon_images_;
+  bool icon_pending_ = false;
 };
 
 }  // namespace toolkit::internal
