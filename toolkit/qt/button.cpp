@@ -9,21 +9,28 @@
 
 namespace toolkit {
 
+namespace {
+internal::RoleColor CaptionColor(const TFont& font) {
+  return {QPalette::ButtonText, internal::ToQColor(font.color), internal::kDisabledText};
+}
+}  // namespace
+
 TButton::TButton(TWinControl& parent, std::string name)
     : TControl(&parent, std::move(name),
                internal::Own(new internal::PushButton(internal::ClientWidgetOf(parent)))) {
-  // Its own face and frame, whatever its parent's colour.
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Window, internal::kFace,
-                         internal::kFace);
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Button, internal::kFace,
-                         internal::kFace);
+  // Its own face and frame, whatever its parent's colour, and its font's colour, in one
+  // palette (FontChanged's part of SetFont is done here).
+  internal::SetRoleColors(*internal::WidgetOf(*this),
+                          {{QPalette::Window, internal::kFace, internal::kFace},
+                           {QPalette::Button, internal::kFace, internal::kFace},
+                           CaptionColor(Font())});
   auto* button = static_cast<internal::PushButton*>(internal::WidgetOf(*this));
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (on_click_) {
       on_click_();
     }
   });
-  SetFont(Font());
+  internal::WidgetOf(*this)->setFont(internal::ToQFont(Font()));
 }
 
 void TButton::SetCaption(const std::string& caption) {
@@ -39,9 +46,7 @@ void TButton::Click() {
 }
 
 void TButton::FontChanged() {
-  const QColor text = internal::ToQColor(Font().color);
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::ButtonText, text,
-                         internal::kDisabledText);
+  internal::SetRoleColors(*internal::WidgetOf(*this), {CaptionColor(Font())});
 }
 
 }  // namespace toolkit

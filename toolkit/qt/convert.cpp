@@ -34,10 +34,16 @@ QFont ToQFont(const TFont& font) {
 
 void SetRoleColor(QWidget& widget, QPalette::ColorRole role, const QColor& enabled,
                   const QColor& disabled) {
+  SetRoleColors(widget, {{role, enabled, disabled}});
+}
+
+void SetRoleColors(QWidget& widget, std::initializer_list<RoleColor> roles) {
   QPalette palette = widget.palette();
-  palette.setColor(QPalette::Active, role, enabled);
-  palette.setColor(QPalette::Inactive, role, enabled);
-  palette.setColor(QPalette::Disabled, role, disabled);
+  for (const RoleColor& role : roles) {
+    palette.setColor(QPalette::Active, role.role, role.enabled);
+    palette.setColor(QPalette::Inactive, role.role, role.enabled);
+    palette.setColor(QPalette::Disabled, role.role, role.disabled);
+  }
   widget.setPalette(palette);
 }
 

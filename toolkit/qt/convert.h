@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 #include "toolkit/color.h"
@@ -25,9 +26,20 @@ inline std::string ToStdString(const QString& text) {
   return text.toStdString();
 }
 
-// Sets the role in all three colour groups: enabled for the active and inactive ones,
-// disabled for the disabled one. Every group is set so that nothing is inherited from a parent.
+// A role's colours: enabled for the active and inactive colour groups, disabled for the
+// disabled one.
+struct RoleColor {
+  QPalette::ColorRole role;
+  QColor enabled;
+  QColor disabled;
+};
+
+// Sets the role in all three colour groups. Every group is set so that nothing is inherited
+// from a parent.
 void SetRoleColor(QWidget& widget, QPalette::ColorRole role, const QColor& enabled,
                   const QColor& disabled);
+// The same for several roles, in one palette: each setPalette resolves the whole palette
+// against the widget's and its children's anew.
+void SetRoleColors(QWidget& widget, std::initializer_list<RoleColor> roles);
 
 }  // namespace toolkit::internal

@@ -12,17 +12,21 @@ namespace {
 internal::LineEdit& LineEditOf(const TControl& control) {
   return *static_cast<internal::LineEdit*>(internal::WidgetOf(control));
 }
+internal::RoleColor TextColor(const TFont& font) {
+  return {QPalette::Text, internal::ToQColor(font.color), internal::kDisabledText};
+}
 }  // namespace
 
 TEdit::TEdit(TWinControl& parent, std::string name)
     : TControl(&parent, std::move(name),
                internal::Own(new internal::LineEdit(internal::ClientWidgetOf(parent)))) {
-  // Its own frame and background, whatever its parent's colour.
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Window, internal::kFace,
-                         internal::kFace);
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Base, internal::kBase,
-                         internal::kDisabledBase);
-  SetFont(Font());
+  // Its own frame and background, whatever its parent's colour, and its font's colour, in one
+  // palette (FontChanged's part of SetFont is done here).
+  internal::SetRoleColors(*internal::WidgetOf(*this),
+                          {{QPalette::Window, internal::kFace, internal::kFace},
+                           {QPalette::Base, internal::kBase, internal::kDisabledBase},
+                           TextColor(Font())});
+  internal::WidgetOf(*this)->setFont(internal::ToQFont(Font()));
 }
 
 std::string TEdit::Text() const {
@@ -52,8 +56,7 @@ void TEdit::SetTextFitted(const std::string& text) {
 }
 
 void TEdit::FontChanged() {
-  const QColor text = internal::ToQColor(Font().color);
-  internal::SetRoleColor(*internal::WidgetOf(*this), QPalette::Text, text, internal::kDisabledText);
+  internal::SetRoleColors(*internal::WidgetOf(*this), {TextColor(Font())});
 }
 
 void TEdit::ColorChanged() {
