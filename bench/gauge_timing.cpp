@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
       },
       [&] { form.tmr3Timer(); });
 
-  // The runs start once the window is up, and the measurement ends by closing it.
+  // The runs start once the window is up, and the measurement ends by closing it, half a second
+  // after the last whole second: closed on a tick's second, the close's own work made that
+  // tick late.
   toolkit::TTimer begin, end;
   begin.SetInterval(500);
   begin.SetOnTimer([&] {
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     run2 = Run{Clock::now()};
     start2.Click();
   });
-  end.SetInterval(500 + seconds * 1000);
+  end.SetInterval(1000 + seconds * 1000);
   end.SetOnTimer([&] {
     end.SetEnabled(false);
     form.Close();
