@@ -86,12 +86,15 @@ class TooLittleMemoryToStart(FaultCase):
     # guard (in FcRuleDestroy, FcDirCacheLoad and the parser under it).
     LIMITS = (100, 104, 108, 112)
     STARTS = 2
-    # Which of them fails first depends on where the limit falls.
+    # Which of them fails first depends on where the limit falls. Rarely (once in some 80 starts
+    # at 100 MB) the X11 platform plugin fails with no cause that Qt tells, and loads again by the
+    # time the program asks the loader why; the line then says only that.
     REASONS = {
         "сбой библиотеки fontconfig при чтении настроек шрифтов",
         "fontconfig не смог прочитать настройки шрифтов",
         "недостаточно памяти",
         "не удалось запустить поток: недостаточно памяти",
+        "модуль платформы Qt «xcb» не запустился",
     }
 
     @classmethod
