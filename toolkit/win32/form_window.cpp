@@ -73,6 +73,11 @@ void FormWindow::SetOuterSize(SIZE size) {
 }
 
 void FormWindow::SetExtent(SIZE extent) {
+  // Every step of a gauge's marker asks again, with the extent as it was: the scroll bars and
+  // the content's window, set again, cost the loop a millisecond and more under Wine.
+  if (extent_shown_ && extent.cx == extent_.cx && extent.cy == extent_.cy) {
+    return;
+  }
   extent_ = extent;
   UpdateScrollBars();
 }
@@ -174,6 +179,7 @@ void FormWindow::UpdateScrollBars() {
   }
   updating_scroll_bars_ = false;
   PlaceContent();
+  extent_shown_ = true;
 }
 
 void FormWindow::PlaceContent() {

@@ -77,6 +77,8 @@ class FormWindow : public Win32Native {
   std::optional<POINT> outer_position_;
   SIZE outer_size_{0, 0};
   SIZE extent_{0, 0};
+  // Whether the scroll bars and the content's window have been set for extent_.
+  bool extent_shown_ = false;
   POINT scrolled_{0, 0};
   bool updating_scroll_bars_ = false;
   bool activated_before_ = false;
