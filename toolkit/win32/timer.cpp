@@ -1,9 +1,9 @@
 // Each timer has one thread of its own, made at its first start and kept until the timer goes,
 // so that starting and stopping a gauge costs the event loop no thread's creation or join. The
-// thread sleeps on a waitable timer until the next tick of the current run is due and posts the
-// tick to the event loop. Every tick is due at the run's start plus a whole number of
-// intervals, so lateness never adds up; a tick that comes while the loop has not taken the last
-// one of the same run yet is dropped, and the next is due on the same grid.
+// thread sleeps on a waitable timer until just before the next tick of the current run is due,
+// yields until it is, and posts the tick to the event loop. Every tick is due at the run's start
+// plus a whole number of intervals, so lateness never adds up; a tick that comes while the loop has
+// not taken the last one of the same run yet is dropped, and the next is due on the same grid.
 #include "toolkit/timer.h"
 
 #include <windows.h>
@@ -27,6 +27,8 @@ bool refuse_timers_for_testing = false;
 
 // Not in every SDK's headers: a timer as precise as the system's clock (Windows 10 1803 on).
 constexpr DWORD kHighResolution = 0x00000002;
+
+constexpr std::int64_t kWakeEarlyMs = 2;
 
 std::int64_t Now() {
   LARGE_INTEGER counter;
@@ -145,7 +147,10 @@ void TTimer::Impl::Run() {
       WaitForSingleObject(changed, INFINITE);
       continue;
     }
-    const std::int64_t wait = when - Now();
+    // The waitable timer wakes up to a millisecond or two late (under Wine, and on Windows
+    // without its high resolution timers): it is set to wake this much early, and the rest of
+    // the wait is spent yielding, so that the tick goes out when it is due.
+    const std::int64_t wait = when - Now() - CountsPerSecond() * kWakeEarlyMs / 1000;
     if (wait > 0) {
       // Relative, in 100 ns units: the clock of the day may be set meanwhile.
       LARGE_INTEGER relative;
@@ -159,6 +164,9 @@ void TTimer::Impl::Run() {
         CancelWaitableTimer(waitable);
         continue;  // the schedule changed: read it again
       }
+    }
+    while (Now() < when) {
+      SwitchToThread();
     }
     std::lock_guard lock(mutex);
     if (run != current) {
@@ -176,6 +184,9 @@ void TTimer::Impl::Run() {
 }
 
 bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
+  // The run starts when it is asked to, not once its thread is ready: a timer's first start
+  // makes the thread, which takes a millisecond and more under Wine.
+  const std::int64_t started = Now();
   if (!MakeThread()) {
     return false;
   }
@@ -184,7 +195,7 @@ bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
     std::lock_guard lock(mutex);
     run = id;
     interval = CountsPerSecond() * interval_ms / 1000;
-    due = Now() + interval;
+    due = started + interval;
     next_due = due;
     // A tick of an earlier run may still wait in the queue; it is dropped when it comes.
     queued_run = 0;
