@@ -31,10 +31,16 @@ EXE = program_under_test()
 
 
 class ScoreboardCase(BoardChecks, unittest.TestCase):
-    """Each test gets a freshly started program on its own X server."""
+    """Each test gets a freshly started program on its own X server, or on whatever board the
+    case makes instead (new_board)."""
 
     extra_env = None
     sound = False
+    # Raised by a board whose compositor or screen reader cannot run on this machine, which
+    # is no fault of the program: the test is skipped.
+    cannot_run_here = ()
+    # The window is closed through X at the end; a board without an X window cannot be.
+    quits_at_the_end = True
 
     def setUp(self):
         # A hang shows where it hangs, well before the test runner's own time-out.
@@ -42,10 +48,17 @@ class ScoreboardCase(BoardChecks, unittest.TestCase):
         self.addCleanup(faulthandler.cancel_dump_traceback_later)
         if not EXE:
             self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = harness.Scoreboard(EXE, extra_env=self.extra_env, sound=self.sound)
-        self.board.__enter__()
+        self.board = self.new_board()
+        try:
+            self.board.__enter__()  # closes the board again where it fails
+        except self.cannot_run_here as reason:
+            self.skipTest(f"cannot run here: {reason}")
         self.addCleanup(self.board.close)
-        self.addCleanup(self.quits_cleanly)
+        if self.quits_at_the_end:
+            self.addCleanup(self.quits_cleanly)
+
+    def new_board(self):
+        return harness.Scoreboard(EXE, extra_env=self.extra_env, sound=self.sound)
 
     def assertTexts(self, expected):
         for name, text in expected.items():

@@ -6,7 +6,6 @@ Its debug log goes to a pseudo-terminal, so that Orca writes it line by line as 
 instead of in blocks held back until it exits.
 """
 
-import faulthandler
 import os
 import pty
 import re
@@ -111,21 +110,15 @@ class ScoreboardUnderOrca(harness.Scoreboard):
 @unittest.skipUnless(shutil.which("orca") and shutil.which("speech-dispatcher"),
                      "Orca and speech-dispatcher are not installed")
 class UnderOrca(ScoreboardCase):
+    sound = True
+    cannot_run_here = (OrcaNotStarted,)
+
+    def new_board(self):
+        return ScoreboardUnderOrca(EXE, sound=self.sound)
 
     def setUp(self):
-        # As ScoreboardCase does, with Orca started before the program.
-        faulthandler.dump_traceback_later(600, exit=True)
-        self.addCleanup(faulthandler.cancel_dump_traceback_later)
-        if not EXE:
-            self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = ScoreboardUnderOrca(EXE, sound=True)
-        try:
-            self.board.__enter__()
-        except OrcaNotStarted as reason:
-            self.skipTest(f"Orca cannot run here: {reason}")
-        self.addCleanup(self.board.close)
+        super().setUp()
         self.addCleanup(self.keep_log)
-        self.addCleanup(self.quits_cleanly)
         self.mark = 0
 
     # -- helpers ------------------------------------------------------------------------------

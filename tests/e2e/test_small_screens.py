@@ -6,7 +6,6 @@ Where a control is comes from the accessibility bus, which gives what the screen
 control's rectangle on the screen, the scrolled client area's (the viewport's) and the scroll
 bars' values."""
 
-import faulthandler
 import unittest
 
 import harness
@@ -145,15 +144,11 @@ class SmallScreenCase(ScoreboardCase):
     screen = None
     top_panel = 0
 
+    def new_board(self):
+        return Board(EXE, self.screen, self.top_panel)
+
     def setUp(self):
-        faulthandler.dump_traceback_later(600, exit=True)
-        self.addCleanup(faulthandler.cancel_dump_traceback_later)
-        if not EXE:
-            self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = Board(EXE, self.screen, self.top_panel)
-        self.board.__enter__()
-        self.addCleanup(self.board.close)
-        self.addCleanup(self.quits_cleanly)
+        super().setUp()
         self.screen_size = tuple(int(v) for v in self.screen.split("x"))
         self.available = (0, self.top_panel, self.screen_size[0],
                           self.screen_size[1] - self.top_panel)

@@ -7,12 +7,11 @@ it, the window takes weston's free area (the screen less its panel), scroll bars
 Where things are on the screen comes from weston's scene graph (its debug stream); Qt gives an
 accessible's place relative to the window's client area, whose place only the compositor knows."""
 
-import faulthandler
 import time
 import unittest
 
 import harness
-from e2e_case import EXE
+from e2e_case import EXE, ScoreboardCase
 from layout import MONEY_GREEN
 from test_small_screens import FOCUSABLE, accessible_tree, inside, window_parts
 
@@ -20,26 +19,17 @@ from test_small_screens import FOCUSABLE, accessible_tree, inside, window_parts
 GROOVE = (200, 200, 200)
 
 
-class WaylandCase(unittest.TestCase):
+class WaylandCase(ScoreboardCase):
     """Each test gets a freshly started program on its own weston."""
 
     backend = "headless"
     screen = "1280x1024"
-    sound = False
+    cannot_run_here = (harness.CompositorUnavailable,)
+    quits_at_the_end = False
 
-    def setUp(self):
-        faulthandler.dump_traceback_later(600, exit=True)
-        self.addCleanup(faulthandler.cancel_dump_traceback_later)
-        if not EXE:
-            self.fail("no program given: pass the path of quiz-scoreboard")
-        self.board = harness.WaylandScoreboard(EXE, backend=self.backend, screen=self.screen,
-                                               sound=self.sound)
-        try:
-            self.board.__enter__()
-        except harness.CompositorUnavailable as reason:
-            self.board.close()
-            self.skipTest(f"no Wayland compositor here: {reason}")
-        self.addCleanup(self.board.close)
+    def new_board(self):
+        return harness.WaylandScoreboard(EXE, backend=self.backend, screen=self.screen,
+                                         sound=self.sound)
 
 
 class OnWayland(WaylandCase):
