@@ -64,6 +64,30 @@ def window_parts(everything, extents):
     return viewport, horizontal, vertical, controls
 
 
+def walk_tab_chain(case, press_tab, controls, has_focus, extents, view, checks_at=None):
+    """Presses Tab once for each focusable control, from the focus on «Начать», and checks
+    that each control the focus comes to lies whole in view (a rectangle in extents's terms),
+    and that the walk goes round the whole chain back to «Начать». checks_at maps a control's
+    name to a check of its own, made while that control has the focus."""
+    checks_at = checks_at or {}
+    case.assertLessEqual(set(checks_at), set(FOCUSABLE), "checks at controls off the chain")
+    reached, previous = [], "btn1"
+    for press in range(1, len(FOCUSABLE) + 1):
+        press_tab()
+        name = harness.wait_until(
+            lambda: next((n for n, acc in controls.items() if n != previous and has_focus(acc)),
+                         None),
+            what=f"the focus to move on from {previous}")
+        rect = extents(controls[name])
+        case.assertTrue(inside(rect, view), f"press {press}: {name} at {rect}, viewport {view}")
+        if name in checks_at:
+            checks_at[name]()
+        reached.append(name)
+        previous = name
+    case.assertEqual(sorted(reached), sorted(FOCUSABLE))
+    case.assertEqual(reached[-1], "btn1")  # round the whole chain
+
+
 class Board(harness.Scoreboard):
     """The scoreboard under openbox, optionally with a panel along the top of the screen that
     reserves a strip of it (as a desktop's top bar does)."""
@@ -218,22 +242,8 @@ class SmallScreenCase(ScoreboardCase):
 
     def test_tab_brings_every_control_fully_into_view(self):
         board = self.board
-        view = self.visible_view()
-        reached = []
-        previous = "btn1"
-        for press in range(len(FOCUSABLE)):
-            board.key("Tab")
-            name = harness.wait_until(
-                lambda: next((n for n, acc in self.controls.items()
-                              if n != previous and board.has(acc, "FOCUSED")), None),
-                what=f"the focus to move on from {previous}")
-            rect = board.extents(self.controls[name])
-            self.assertTrue(inside(rect, view),
-                            f"press {press + 1}: {name} at {rect}, viewport {view}")
-            reached.append(name)
-            previous = name
-        self.assertEqual(sorted(reached), sorted(FOCUSABLE))
-        self.assertEqual(reached[-1], "btn1")  # round the whole chain
+        walk_tab_chain(self, lambda: board.key("Tab"), self.controls,
+                       lambda acc: board.has(acc, "FOCUSED"), board.extents, self.visible_view())
 
     def test_the_scroll_bars_bring_every_control_into_view_and_it_works_there(self):
         board = self.board

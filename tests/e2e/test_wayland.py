@@ -13,7 +13,7 @@ import unittest
 import harness
 from e2e_case import EXE, ScoreboardCase
 from layout import MONEY_GREEN
-from test_small_screens import FOCUSABLE, accessible_tree, inside, window_parts
+from test_small_screens import FOCUSABLE, accessible_tree, inside, walk_tab_chain, window_parts
 
 # The scroll bars' groove, grey; their handle and arrow buttons are lighter.
 GROOVE = (200, 200, 200)
@@ -157,29 +157,20 @@ class SmallScreenCase(WaylandCase):
 
     def test_tab_brings_every_control_into_view_drawn(self):
         board = self.board
-        view = self.extents(self.viewport)
-        reached, previous = [], "btn1"
-        for press in range(len(FOCUSABLE)):
-            board.key("Tab")
-            name = harness.wait_until(
-                lambda: next((n for n, acc in self.controls.items()
-                              if n != previous and self.has(acc, "FOCUSED")), None),
-                what=f"the focus to move on from {previous}")
-            rect = self.extents(self.controls[name])
-            self.assertTrue(inside(rect, view), f"press {press + 1}: {name} at {rect}, view {view}")
-            if name == "btn9":
-                # The chain's last control, at the far corner of the layout: on the screen,
-                # clear of the panel, and drawn there (its face, its caption, no background).
-                rect = self.on_screen(self.controls[name])
-                self.assertTrue(inside(rect, self.free), f"«Результат» at {rect}")
-                x, y, w, h = rect
-                drawn = self.pixels(board.screenshot(), (x + 3, y + 3, w - 6, h - 6))
-                self.assertNotIn(MONEY_GREEN, drawn)
-                self.assertTrue(any(sum(p) < 150 for p in drawn), "no caption drawn")
-            reached.append(name)
-            previous = name
-        self.assertEqual(sorted(reached), sorted(FOCUSABLE))
-        self.assertEqual(reached[-1], "btn1")  # round the whole chain
+
+        def results_drawn():
+            # The chain's last control, at the far corner of the layout: on the screen, clear
+            # of the panel, and drawn there (its face, its caption, no background).
+            rect = self.on_screen(self.controls["btn9"])
+            self.assertTrue(inside(rect, self.free), f"«Результат» at {rect}")
+            x, y, w, h = rect
+            drawn = self.pixels(board.screenshot(), (x + 3, y + 3, w - 6, h - 6))
+            self.assertNotIn(MONEY_GREEN, drawn)
+            self.assertTrue(any(sum(p) < 150 for p in drawn), "no caption drawn")
+
+        walk_tab_chain(self, lambda: board.key("Tab"), self.controls,
+                       lambda acc: self.has(acc, "FOCUSED"), self.extents,
+                       self.extents(self.viewport), checks_at={"btn9": results_drawn})
 
 
 class At800x600(SmallScreenCase):
