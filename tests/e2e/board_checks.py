@@ -32,6 +32,19 @@ class BoardChecks:
             os.makedirs(folder, exist_ok=True)
             self.board.save_screenshot(os.path.join(folder, name + ".png"))
 
+    def begin_quiz(self, names, timeout=10.0):
+        """Types the teams' names and presses «Начать»; the panels must take them as their
+        captions within timeout seconds."""
+        board = self.board
+        for team, name in enumerate(names, start=1):
+            board.replace_text(f"edt{team}", name)
+        board.click("btn1")
+        try:
+            harness.wait_until(lambda: board.captions() == names, timeout=timeout,
+                               what="the names as the panels' captions")
+        except harness.Timeout:
+            self.fail(f"the panels' captions are {board.captions()}, not the names {names}")
+
     def assertColour(self, x, y, colour, what, shot=None):
         self.assertEqual(self.board.pixel(x, y, shot), colour, f"{what} at ({x}, {y})")
 

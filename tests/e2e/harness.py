@@ -447,6 +447,10 @@ class Scoreboard:
         import pyatspi
         return self._deepest_at(self._atspi_app, sx, sy, pyatspi).name
 
+    def captions(self):
+        """The four panels' captions, as a list."""
+        return [self.caption(team) for team in range(1, 5)]
+
     def text(self, name):
         acc = self.accessible(name)
         return acc.queryText().getText(0, -1)

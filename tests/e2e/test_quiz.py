@@ -29,12 +29,7 @@ class Quiz(ScoreboardCase):
 
     def test_a_whole_quiz_ends_with_the_leader_highlighted(self):
         board = self.board
-        names = ["Совы", "Ежи", "Лисы", "Волки"]
-        for team, name in enumerate(names, start=1):
-            board.replace_text(f"edt{team}", name)
-        board.click("btn1")
-        harness.wait_until(lambda: board.caption(4) == names[3], what="the new captions")
-        self.assertEqual([board.caption(team) for team in range(1, 5)], names)
+        self.begin_quiz(["Совы", "Ежи", "Лисы", "Волки"])
         # Team 1: 5 + 5 in contest 1, committed; team 2: "Да" twice in contest 2 and
         # "+15" in contest 4; team 3: "+15" once; team 4: "-1 балл" once.
         board.clicks(["Button112", "Button112", "Button11",

@@ -36,12 +36,8 @@ class Quiz(WineCase):
 
     def test_a_whole_quiz_ends_with_the_leader_highlighted(self):
         board = self.board
-        names = ["Совы", "Ежи", "Лисы", "Волки"]
-        for team, name in enumerate(names, start=1):
-            board.replace_text(f"edt{team}", name)
-        board.click("btn1")
-        harness.wait_until(lambda: board.captions() == names, timeout=30,
-                           what="the names as the panels' captions")
+        # Each reading of the captions through the accessibility interface takes about 6 s.
+        self.begin_quiz(["Совы", "Ежи", "Лисы", "Волки"], timeout=30)
         # Team 1: 5 + 5 in contest 1; team 2: "Да" twice in contest 2 and "+15" in contest 4;
         # team 3: "+15" once; team 4: "-1 балл" once. Then each of them committed.
         board.clicks(["Button112", "Button112", "Button222", "Button222", "Button243",
