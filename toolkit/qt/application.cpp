@@ -6,10 +6,14 @@
 #include <thread>
 
 #include "toolkit/qt/ending.h"
+#include "toolkit/qt/first_frame.h"
 #include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/look.h"
+#include "toolkit/qt/memory_limit.h"
+#include "toolkit/qt/native_control.h"
 #include "toolkit/qt/platform_theme.h"
 #include "toolkit/qt/qt_messages.h"
+#include "toolkit/qt/start_up_faults.h"
 
 namespace toolkit {
 
@@ -26,6 +30,12 @@ char* qt_argv[2] = {nullptr, nullptr};
 // crashed.
 QApplication* qt_application = nullptr;
 
+// Once the main window's first frame is painted.
+void EndStartUp() {
+  internal::EndStartUpGuard();
+  internal::RestoreStandardError();
+}
+
 std::string BaseName(const char* path) {
   const std::string full = path != nullptr ? path : "";
   const auto slash = full.rfind('/');
@@ -38,6 +48,8 @@ void TApplication::Initialize(int argc, char** argv) {
   program_name = BaseName(argc > 0 ? argv[0] : nullptr);
   qt_argv[0] = program_name.data();
   internal::SetProgramName(program_name);
+  // Before the font set-up's own handler, which hands other threads' faults on to this one.
+  internal::GuardStartUp();
   internal::EndUncaughtOutOfMemory();
   internal::InstallQtMessageHandler();
   // Qt's own event dispatcher waits with nanosecond time-outs; the GLib one rounds each wait
@@ -64,11 +76,15 @@ void TApplication::Initialize(int argc, char** argv) {
   qt_application = new QApplication(qt_argc, qt_argv);
   internal::EndPlatformStart();
   if (font_setup.joinable()) {
-    font_setup.join();
+    internal::AwaitFontSetup(font_setup);
   } else {
     internal::SetUpFonts();
   }
-  internal::RestoreStandardError();
+  // Under a memory limit libpng writes there too, when the window's icon, decoded while the
+  // forms are made, finds no memory: the line stays alone there until the start is over.
+  if (!internal::AddressSpaceLimit()) {
+    internal::RestoreStandardError();
+  }
   internal::EnsureProgramLook();
 }
 
@@ -76,8 +92,10 @@ int TApplication::Run() {
   int code = 0;
   if (!forms_.empty() && qt_application != nullptr) {
     forms_.front()->Show();
+    internal::AfterFirstFrame(*internal::WidgetOf(*forms_.front()), EndStartUp);
     code = QApplication::exec();
   }
+  EndStartUp();
   Terminate();
   delete qt_application;
   qt_application = nullptr;

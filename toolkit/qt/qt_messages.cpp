@@ -61,6 +61,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     return;
   }
   if (type == QtFatalMsg) {
+    RestoreStandardError();  // silenced still, under a memory limit, while the program starts
     std::fprintf(stderr, "%s: %s\n", ProgramName(), bytes.constData());
     std::fflush(stderr);
     std::abort();
