@@ -14,6 +14,7 @@
 #include "toolkit/qt/platform_theme.h"
 #include "toolkit/qt/qt_messages.h"
 #include "toolkit/qt/start_up_faults.h"
+#include "toolkit/qt/x11_connection_watch.h"
 
 namespace toolkit {
 
@@ -75,6 +76,7 @@ void TApplication::Initialize(int argc, char** argv) {
   internal::BeginPlatformStart();
   qt_application = new QApplication(qt_argc, qt_argv);
   internal::EndPlatformStart();
+  internal::WatchX11Connection();
   if (font_setup.joinable()) {
     internal::AwaitFontSetup(font_setup);
   } else {
@@ -96,6 +98,7 @@ int TApplication::Run() {
     code = QApplication::exec();
   }
   EndStartUp();
+  internal::StopWatchingX11Connection();
   Terminate();
   delete qt_application;
   qt_application = nullptr;

@@ -10,6 +10,7 @@
 
 #include "toolkit/qt/ending.h"
 #include "toolkit/qt/platform_start.h"
+#include "toolkit/qt/x11_connection_watch.h"
 
 namespace toolkit::internal {
 namespace {
@@ -32,7 +33,7 @@ constexpr std::array kEndings{
     Ending{"Out of memory", kOutOfMemory},
     Ending{"load glyph failed err=40", kOutOfMemory},  // FreeType's Out_Of_Memory
     Ending{"Thread creation error", "не удалось запустить поток: недостаточно памяти"},
-    Ending{"The X11 connection broke", "соединение с дисплеем X11 потеряно"},
+    Ending{"The X11 connection broke", kX11ConnectionLost},
     Ending{"The Wayland connection broke", "соединение с дисплеем Wayland потеряно"},
     Ending{"The Wayland connection experienced a fatal error",
            "соединение с дисплеем Wayland потеряно"},
