@@ -171,6 +171,59 @@ INSTANTIATE_TEST_SUITE_P(Allocations, OutOfMemoryTest,
                                            MemoryCase{"AnImageQtCannotMake", "image"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StartUpFaultCase {
+  const char* name;
+  std::vector<Setting> settings;
+  const char* line;  // what the probe says, after its name; null for a crash left as it is
+};
+
+void PrintTo(const StartUpFaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StartUpFaultTest : public ::testing::TestWithParam<StartUpFaultCase> {};
+
+TEST_P(StartUpFaultTest, EndsWithOneLineUnderAMemoryLimitOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit, and its own "
+                  "handler reports the faults";
+#endif
+  const Outcome outcome = RunProbe(With(Offscreen(), GetParam().settings));
+  if (GetParam().line == nullptr) {
+    EXPECT_EQ(outcome.status, QProcess::CrashExit);
+    EXPECT_EQ(outcome.err, "");
+    return;
+  }
+  EXPECT_EQ(outcome.status, QProcess::NormalExit);
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.err, std::string("toolkit_app_probe: ") + GetParam().line + "\n");
+  EXPECT_EQ(outcome.report.count("first_visible"), 0U) << "the probe went on";
+}
+
+// 4 GiB and 1 KiB: the megabytes said are rounded up.
+constexpr Setting kLimit{"PROBE_ULIMIT_V", "4194305"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartUpFaultTest,
+    ::testing::Values(
+        StartUpFaultCase{
+            "CrashWhileTheFormsAreMade",
+            {kLimit, {"PROBE_CRASH", "forms"}},
+            "сбой при запуске: процессу отведено не больше 4097 МБ памяти (ulimit -v)"},
+        StartUpFaultCase{
+            "CrashOnAnotherThread",
+            {kLimit, {"PROBE_CRASH", "thread"}},
+            "сбой при запуске: процессу отведено не больше 4097 МБ памяти (ulimit -v)"},
+        StartUpFaultCase{"CrashInFontconfigKeepsItsOwnLine",
+                         {kLimit, {"PROBE_FCINIT", "crash"}},
+                         "сбой библиотеки fontconfig при чтении настроек шрифтов"},
+        StartUpFaultCase{"FontconfigWaitingForItsOwnLock",
+                         {kLimit, {"PROBE_FCINIT", "stall"}},
+                         "библиотека fontconfig зависла при чтении настроек шрифтов: процессу "
+                         "отведено не больше 4097 МБ памяти (ulimit -v)"},
+        StartUpFaultCase{"CrashWithoutALimitIsLeftAsItIs", {{"PROBE_CRASH", "forms"}}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ThemeCase {
   const char* name;
   std::vector<Setting> settings;
