@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quizscoreboard.github.io/quiz-scoreboard/)
 # dpkg-shlibdeps (from dpkg-dev) names the packages of the libraries the program links: Qt's
-# widgets, gui and core, libcanberra, the C and C++ run-times.
+# widgets, gui and core, libcanberra, libxcb, the C and C++ run-times.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads at run time without linking it: Qt's platform plugins, libcanberra's
 # PulseAudio module, the sound theme that holds the beep, and the font the toolkit maps to.

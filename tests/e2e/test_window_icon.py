@@ -13,6 +13,17 @@ from e2e_case import EXE
 
 # One picture in seven sizes.
 ICON_SIZES = [16, 24, 32, 48, 64, 96, 128]
+ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons")
+
+
+def png_argb(size):
+    """The pixels of the shipped PNG of that size as _NET_WM_ICON holds them: ARGB, not
+    premultiplied, decoded by ImageMagick rather than by Qt."""
+    png = os.path.join(ICON_DIR, f"quiz-scoreboard-{size}.png")
+    data = subprocess.run(["convert", png, "-depth", "8", "rgba:-"], capture_output=True,
+                          check=True).stdout
+    return [data[i + 3] << 24 | data[i] << 16 | data[i + 1] << 8 | data[i + 2]
+            for i in range(0, len(data), 4)]
 
 
 def icon_images(cardinals):
@@ -72,6 +83,8 @@ class WindowIcon(unittest.TestCase):
         self.assertEqual(sorted((w, h) for w, h, _ in images), [(s, s) for s in ICON_SIZES])
         for width, _, pixels in images:
             self.assertTrue(any(p >> 24 for p in pixels), f"the {width} px image is blank")
+            self.assertEqual(list(pixels), png_argb(width),
+                             f"the {width} px image is not the pixels of its PNG file")
 
         # The program goes on as usual once its window is mapped, and ends cleanly when closed.
         window.map()

@@ -3,6 +3,7 @@
 // controls and fills with the form's colour when larger, and controls that own their widgets.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -218,23 +222,100 @@ TEST_F(FormTest, MadeLargerTheControlsKeepTheirPlacesAndTheColourFillsTheRest) {
   EXPECT_EQ(image.pixelColor(1100, 100), QColor(192, 220, 192));
 }
 
-// One PNG file of each size in the directory, every pixel of the colour.
+// One PNG file of each size in the directory, every pixel of the colour, saved from an image of
+// the format (which the PNG's colour type follows: RGBA, RGB, palette).
 std::vector<std::string> IconFiles(const QTemporaryDir& dir, std::initializer_list<int> sizes,
-                                   QColor color) {
+                                   QColor color, QImage::Format format = QImage::Format_ARGB32) {
   std::vector<std::string> files;
   for (int size : sizes) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(color);
     const QString file = QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(size));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    // A palette of the one colour: Qt's own palette would dither it.
+    const QImage saved = format == QImage::Format_Indexed8
+                             ? image.convertToFormat(format, QList<QRgb>{color.rgba()})
+                             : image.convertToFormat(format);
+    EXPECT_TRUE(saved.save(file)) << file.toStdString();
     files.push_back(file.toStdString());
   }
   return files;
 }
 
+// The application's X connection on the xcb platform; none elsewhere (the offscreen platform
+// answers for X11 too, with no connection).
+xcb_connection_t* XcbConnection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr
+             ? x11->connection()
+             : nullptr;
+}
+
+// The images of _NET_WM_ICON as the X server holds it for the window, as a window manager
+// reads it: width, height, then width x height ARGB pixels, one image after another.
+std::vector<QImage> X11WindowIcon(xcb_connection_t* connection, WId window) {
+  std::vector<QImage> images;
+  const QByteArray name("_NET_WM_ICON");
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+  if (atom == nullptr || window == 0) {
+    std::free(atom);
+    return images;
+  }
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, xcb_window_t(window), atom->atom,
+                                              XCB_ATOM_CARDINAL, 0, UINT32_MAX / 4),
+                             nullptr);
+  std::free(atom);
+  if (reply != nullptr && reply->format == 32) {
+    const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    const size_t length = size_t(xcb_get_property_value_length(reply)) / 4;
+    for (size_t i = 0; i + 2 <= length;) {
+      const uint32_t width = value[i];
+      const uint32_t height = value[i + 1];
+      i += 2;
+      if (size_t(width) * height > length - i) {
+        ADD_FAILURE() << "_NET_WM_ICON ends within its " << width << " x " << height << " image";
+        break;
+      }
+      QImage image(int(width), int(height), QImage::Format_ARGB32);
+      for (uint32_t y = 0; y < height; ++y, i += width) {
+        std::memcpy(image.scanLine(int(y)), value + i, size_t(width) * 4);
+      }
+      images.push_back(image);
+    }
+  }
+  std::free(reply);
+  return images;
+}
+
+// The icon as the window hands it on, in ARGB: on X11 its _NET_WM_ICON, elsewhere the images of
+// its QIcon, which Qt's own title bar draws on Wayland.
+std::vector<QImage> ShownIcon(const TForm& form) {
+  const QWidget* widget = WidgetOf(form);
+  if (xcb_connection_t* connection = XcbConnection()) {
+    return X11WindowIcon(connection, widget->internalWinId());
+  }
+  std::vector<QImage> images;
+  if (const QWindow* window = widget->windowHandle()) {
+    const QIcon icon = window->icon();
+    for (const QSize& size : icon.availableSizes()) {
+      images.push_back(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+  }
+  return images;
+}
+
+QList<QSize> Sizes(const std::vector<QImage>& images) {
+  QList<QSize> sizes;
+  for (const QImage& image : images) {
+    sizes.append(image.size());
+  }
+  return sizes;
+}
+
 QList<QSize> IconSizes(const TForm& form) {
-  const QWindow* window = WidgetOf(form)->windowHandle();
-  return window != nullptr ? window->icon().availableSizes() : QList<QSize>();
+  return Sizes(ShownIcon(form));
 }
 
 TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
@@ -247,14 +328,36 @@ TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
 }
 
 TEST_F(FormTest, TheIconKeepsThePixelsOfItsFilesExactly) {
-  // Nearly transparent: made premultiplied and back, as a pixmap of Qt's own format would be on
-  // its way to the X11 icon, this colour would come out as (170, 85, 0).
+  // Nearly transparent: made premultiplied and back on its way to the X11 icon, this colour
+  // would come out as (170, 85, 0).
   const QColor faint(201, 77, 13, 3);
   QTemporaryDir dir;
   form.SetIcon(IconFiles(dir, {16}, faint));
   form.Show();
-  const QImage shown = WidgetOf(form)->windowHandle()->icon().pixmap(QSize(16, 16)).toImage();
-  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32).pixelColor(7, 7), faint);
+  const std::vector<QImage> shown = ShownIcon(form);
+  ASSERT_EQ(Sizes(shown), (QList<QSize>{{16, 16}}));
+  EXPECT_EQ(shown[0].pixelColor(7, 7), faint);
+}
+
+TEST_F(FormTest, AnIconOfOpaqueOrPaletteFilesKeepsItsColours) {
+  const struct {
+    QImage::Format format;
+    QColor color;
+  } cases[] = {
+      {QImage::Format_RGB32, QColor(10, 120, 230)},     // an RGB PNG, read without alpha
+      {QImage::Format_Indexed8, QColor(250, 40, 90)},   // a palette PNG
+      {QImage::Format_Grayscale8, QColor(77, 77, 77)},  // a grey PNG
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.color));
+    QTemporaryDir dir;
+    TForm window;
+    window.SetIcon(IconFiles(dir, {24}, c.color, c.format));
+    window.Show();
+    const std::vector<QImage> shown = ShownIcon(window);
+    ASSERT_EQ(Sizes(shown), (QList<QSize>{{24, 24}}));
+    EXPECT_EQ(shown[0].pixelColor(0, 23), c.color);
+  }
 }
 
 TEST_F(FormTest, TheLastIconGivenBeforeTheWindowShowsIsTheOne) {
@@ -271,6 +374,20 @@ TEST_F(FormTest, AnIconGivenToAShownWindowIsItsIconAtOnce) {
   QTemporaryDir dir;
   form.SetIcon(IconFiles(dir, {16, 32}, Qt::blue));
   EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
+}
+
+TEST_F(FormTest, AnIconSizeTooLargeForTheXServerIsLeftOutAndTheOthersKept) {
+  xcb_connection_t* connection = XcbConnection();
+  if (connection == nullptr) {
+    GTEST_SKIP() << "only an X server limits the length of a request";
+  }
+  // 2048 x 2048 pixels alone are more than the longest request Xvfb takes (16 MiB less 4
+  // bytes): sent, they would make libxcb close the program's connection.
+  QTemporaryDir dir;
+  form.SetIcon(IconFiles(dir, {16, 2048, 32}, Qt::blue));
+  form.Show();
+  EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
+  EXPECT_EQ(xcb_connection_has_error(connection), 0);
 }
 
 TEST(FormIcon, AFormGoneWhileItsIconIsStillReadEndsCleanly) {

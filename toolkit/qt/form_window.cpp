@@ -75,17 +75,25 @@ void FormWindow::SetIcon(const QStringList& png_files) {
     icon_reader_.join();
   }
   icon_images_.clear();
+  x11_icon_ = X11Icon::OfApplication();
   icon_pending_ = true;
+  const auto read = [this, png_files] {
+    icon_images_ = ReadIcon(png_files);
+    if (x11_icon_.OnX11()) {
+      x11_icon_.Prepare(icon_images_);
+      icon_images_.clear();
+    }
+  };
   // Decoding takes some 6 million instructions that the window need not wait for: the images
   // are read while the form's controls are made.
   if (!isVisible()) {
     try {
-      icon_reader_ = std::thread([this, png_files] { icon_images_ = ReadIcon(png_files); });
+      icon_reader_ = std::thread(read);
       return;
     } catch (const std::system_error&) {
     }
   }
-  icon_images_ = ReadIcon(png_files);
+  read();
   if (isVisible()) {
     GiveIcon();
   }
@@ -95,14 +103,21 @@ void FormWindow::GiveIcon() {
   if (icon_reader_.joinable()) {
     icon_reader_.join();
   }
+  icon_pending_ = false;
+  if (x11_icon_.OnX11()) {
+    // The window's QIcon stays null, and Qt does not convert it. Qt deletes the property of a
+    // window without an icon as it creates the window: it is set after that, before the map.
+    create();
+    x11_icon_.GiveTo(winId());
+    return;
+  }
   QIcon icon;
   for (QImage& image : icon_images_) {
-    // Kept as read: the X11 window icon takes this format, and so nothing converts it, neither
-    // into the pixmap nor back out of it.
+    // Kept as read: nothing converts it into the pixmap, and Qt's own title bar on Wayland
+    // draws it as it is.
     icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
   }
   icon_images_.clear();
-  icon_pending_ = false;
   setWindowIcon(icon);
 }
 

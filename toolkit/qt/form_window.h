@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/qt/x11_icon.h"
+
 class QScrollArea;
 
 namespace toolkit::internal {
@@ -57,7 +59,8 @@ class FormWindow : public QWidget {
   // manager reads it when the window is mapped, and Qt's own title bar on Wayland draws it in
   // its first paint. The files are decoded on a thread of their own while the form's controls
   // are made, and the icon is given to the window as it is first shown (at once where it is
-  // shown already).
+  // shown already): on X11 as the window's _NET_WM_ICON, made on that thread too, elsewhere as
+  // its QIcon.
   void SetIcon(const QStringList& png_files);
   // Scrolls the client area, as little as it takes, so that the whole of the widget (a
   // descendant of the content) is in view; where it is larger than the view, its top left.
@@ -78,7 +81,8 @@ class FormWindow : public QWidget {
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);
   void FitToFrame();
-  // Waits for the icon's images and gives the icon to the window.
+  // Waits for the icon's images and gives the icon to the window, on X11 creating the native
+  // window for it.
   void GiveIcon();
 
   QScrollArea* scroll_area_;
@@ -91,10 +95,11 @@ class FormWindow : public QWidget {
   QSize extent_;
   bool fitted_to_frame_ = false;
   bool shown_before_ = false;
-  // The icon's images, read by icon_reader_ while the window is not shown yet, and whether
-  // they still have to be given to the window.
+  // The icon's images (or on X11 the property made of them), read by icon_reader_ while the
+  // window is not shown yet, and whether they still have to be given to the window.
   std::thread icon_reader_;
   std::vector<QImage> icon_images_;
+  X11Icon x11_icon_;
   bool icon_pending_ = false;
 };
 
