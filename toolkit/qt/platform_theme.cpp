@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QStringList>
+#include <optional>
 
 namespace toolkit::internal {
 namespace {
@@ -49,18 +50,30 @@ QString DesktopTheme() {
 }  // namespace
 
 void ChooseBuiltInPlatformTheme() {
-  static const QStringList built_in{"gnome", "kde", "generic"};
+  static const QStringList built_in{"gnome", "kde"};
   // Without desktop settings Qt adds only "generic" to the theme asked for.
   QGuiApplication::setDesktopSettingsAware(false);
-  const QStringList plugins = ThemePluginKeys();
   const QString asked = qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toLower();
-  for (const QString& name : {asked, DesktopTheme(), QStringLiteral("generic")}) {
-    if (built_in.contains(name) && !plugins.contains(name)) {
-      qputenv("QT_QPA_PLATFORMTHEME", name.toLatin1());
-      return;
+  // Read only where GNOME's or KDE's theme is in question: a plugin that takes the name would be
+  // loaded in place of the built-in theme.
+  std::optional<QStringList> plugins;
+  for (const QString& name : {asked, DesktopTheme()}) {
+    if (name == QLatin1String("generic")) {
+      break;
+    }
+    if (built_in.contains(name)) {
+      if (!plugins) {
+        plugins = ThemePluginKeys();
+      }
+      if (!plugins->contains(name)) {
+        qputenv("QT_QPA_PLATFORMTHEME", name.toLatin1());
+        return;
+      }
     }
   }
-  qunsetenv("QT_QPA_PLATFORMTHEME");
+  // Qt tries "generic" after the theme asked for, so a plugin that takes that name would be
+  // loaded whatever is asked: which plugins there are changes nothing here.
+  qputenv("QT_QPA_PLATFORMTHEME", "generic");
 }
 
 }  // namespace toolkit::internal
