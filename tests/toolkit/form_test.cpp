@@ -325,6 +325,9 @@ TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
   // the icon when the window is mapped, and Qt's own title bar on Wayland in its first paint.
   form.Show();
   EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  // And it stays once Qt has handled the window's first events.
+  ASSERT_TRUE(ShowAndActivate(form));
+  EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 }
 
 TEST_F(FormTest, TheIconKeepsThePixelsOfItsFilesExactly) {
