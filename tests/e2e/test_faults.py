@@ -94,7 +94,6 @@ class UnderMemoryLimit(FaultCase):
         "fontconfig не смог прочитать настройки шрифтов",
         "недостаточно памяти",
         "не удалось запустить поток: недостаточно памяти",
-        "модуль платформы Qt «xcb» не запустился",
     }
 
     def reasons(self, megabytes):
@@ -105,8 +104,9 @@ class UnderMemoryLimit(FaultCase):
             "сбой при запуске: " + note,
             "библиотека fontconfig зависла при чтении настроек шрифтов: " + note,
             # libxcb's connection, too, can fail for memory as it is made, which Qt reports as
-            # a display that does not answer (twice in some 400 starts).
-            f"нет доступного дисплея: X-сервер «{self.display}» не отвечает",
+            # a display that does not answer (twice in some 400 starts); the line gives the limit.
+            f"нет доступного дисплея: X-сервер «{self.display}» не отвечает; " + note,
+            "модуль платформы Qt «xcb» не запустился; " + note,
         }
 
     @classmethod

@@ -221,6 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {kLimit, {"PROBE_FCINIT", "stall"}},
                          "библиотека fontconfig зависла при чтении настроек шрифтов: процессу "
                          "отведено не больше 4097 МБ памяти (ulimit -v)"},
+        // libxcb says the same of a connection that found no memory.
+        StartUpFaultCase{"UnreachableDisplayNamesTheLimitToo",
+                         {kLimit, {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":99999"}},
+                         "нет доступного дисплея: X-сервер «:99999» не отвечает; процессу "
+                         "отведено не больше 4097 МБ памяти (ulimit -v)"},
         StartUpFaultCase{"CrashWithoutALimitIsLeftAsItIs", {{"PROBE_CRASH", "forms"}}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

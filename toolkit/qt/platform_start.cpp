@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "toolkit/qt/ending.h"
+#include "toolkit/qt/memory_limit.h"
 
 namespace toolkit::internal {
 namespace {
@@ -151,6 +152,11 @@ std::string PlatformStartLog::FailureReason() const {
     parts.push_back("нет доступного дисплея: " + Joined(displays, ", "));
   }
   parts.insert(parts.end(), broken.begin(), broken.end());
+  // libxcb reports a connection that found no memory as one the display refused, and Qt a
+  // plugin that did: under a limit, the line says the limit too.
+  if (const auto limit = AddressSpaceLimit(); limit && (!displays.empty() || !broken.empty())) {
+    parts.push_back(AddressSpaceLimitNote(*limit));
+  }
   if (parts.empty()) {
     return "нет доступного дисплея (DISPLAY или WAYLAND_DISPLAY)";
   }
