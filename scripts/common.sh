@@ -15,11 +15,22 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   ((${#missing[@]} == 0)) && return 0
-  local sudo=()
+  local sudo=() available=() unavailable=()
   ((EUID == 0)) || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A release may lack a package (Debian testing has no Wine at times): apt would refuse the
+  # whole list for it, so it is left out and named, and what needs it is skipped later.
+  for pkg in "${missing[@]}"; do
+    if apt-cache policy "$pkg" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+      available+=("$pkg")
+    else
+      unavailable+=("$pkg")
+    fi
+  done
+  ((${#unavailable[@]} == 0)) || echo "This Debian has no package ${unavailable[*]}: left out."
+  ((${#available[@]} == 0)) && return 0
+  echo "Installing: ${available[*]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${available[@]}"
 }
 
 # Configures (once) and builds one preset of CMakePresets.json; "default" builds into build/,

@@ -68,7 +68,7 @@ void TForm1::BuildGauges() {
     };
     toolkit::TTimer& step = make_timer(entry.step_timer, entry.step_interval_ms);
     toolkit::TTimer& limit = make_timer(entry.limit_timer, entry.limit_interval_ms);
-    const std::string& title =
+    const std::string title =
         FindAs<toolkit::TLabel>(*this, std::string(entry.title_label)).Caption();
     gauges_.emplace_back(title,
                          gauges::TCountdownGauge::TParts{
