@@ -38,7 +38,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--baseline", required=True)
     parser.add_argument("--plain", required=True)
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=60)
     parser.add_argument("--quiet", type=float, default=1.0,
                         help="seconds without drawing that end the first paint")
     args = parser.parse_args()

@@ -1,9 +1,10 @@
 // The application object, seen from outside: a program built on it (app_probe) started with
-// chosen environments and command lines. It ignores Qt's command-line options, writes nothing
-// in normal use, shows its first form and ends with 0 when that is closed; when it cannot start
-// on a display or runs out of memory it says why in one line and ends with 1, not a crash; and
-// it loads no platform theme plugin, whatever the desktop or the environment asks for.
+// chosen environments and command lines. It ignores Qt's command-line options, shows its first
+// form and ends with 0 when that is closed, and leaves Qt's own messages to reach the terminal;
+// with no display named at all it says so in one line and ends with 1 before Qt starts; and it
+// loads no platform theme plugin, whatever the desktop or the environment asks for.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,11 @@ Outcome RunProbe(const QProcessEnvironment& environment, const QStringList& argu
   env.insert(QStringLiteral("PROBE_REPORT"), report_file);
   QProcess process;
   process.setProcessEnvironment(env);
+  // Qt aborts when its platform does not start: no core dump is left behind for that.
+  process.setChildProcessModifier([] {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+  });
   process.start(QStringLiteral(QS_APP_PROBE), arguments);
   Outcome outcome;
   if (!process.waitForFinished(20000)) {
@@ -90,143 +96,67 @@ QProcessEnvironment With(QProcessEnvironment env, const std::vector<Setting>& se
   return env;
 }
 
-struct StartFailureCase {
+struct NoDisplayCase {
   const char* name;
   std::vector<Setting> settings;  // over an environment without any display
-  const char* line;               // what the probe says, after its name
 };
 
-void PrintTo(const StartFailureCase& c, std::ostream* out) {
+void PrintTo(const NoDisplayCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class StartFailureTest : public ::testing::TestWithParam<StartFailureCase> {};
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
-TEST_P(StartFailureTest, NamesWhatIsMissingInOneLineAndExitsWithOne) {
+TEST_P(NoDisplayTest, SaysSoInOneLineAndExitsWithOne) {
   const Outcome outcome = RunProbe(With(WithoutDisplay(), GetParam().settings));
   EXPECT_EQ(outcome.status, QProcess::NormalExit);  // no crash, no core dump
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, std::string("toolkit_app_probe: ") + GetParam().line + "\n");
+  EXPECT_EQ(outcome.err,
+            "toolkit_app_probe: нет доступного дисплея: не задан ни DISPLAY, ни "
+            "WAYLAND_DISPLAY\n");
+  EXPECT_EQ(outcome.report.count("first_visible"), 0U) << "the probe went on";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Platforms, StartFailureTest,
-    ::testing::Values(
-        StartFailureCase{"NoDisplayAtAll",
-                         {},
-                         "нет доступного дисплея: не задан ни DISPLAY, ни WAYLAND_DISPLAY"},
-        StartFailureCase{"UnreachableX11Display",
-                         {{"DISPLAY", ":99999"}},
-                         "нет доступного дисплея: X-сервер «:99999» не отвечает"},
-        StartFailureCase{"PluginThatIsNotInstalled",
-                         {{"QT_QPA_PLATFORM", "nosuch"}},
-                         "нет модуля платформы Qt «nosuch»"},
-        StartFailureCase{"PluginNotInstalledThenNoX11Display",
-                         {{"QT_QPA_PLATFORM", "nosuch;xcb"}},
-                         "нет модуля платформы Qt «nosuch»; нет доступного дисплея: не задан ни "
-                         "DISPLAY, ни WAYLAND_DISPLAY"},
-        StartFailureCase{"WaylandWithoutCompositor",
-                         {{"QT_QPA_PLATFORM", "wayland"}},
-                         "нет доступного дисплея: композитор Wayland «wayland-0» не отвечает"},
-        StartFailureCase{"NamedWaylandDisplayWithoutCompositor",
-                         {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "quiz-none"}},
-                         "нет доступного дисплея: композитор Wayland «quiz-none» не отвечает"},
-        StartFailureCase{"WaylandWithoutRuntimeFolder",
-                         {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", nullptr}},
-                         "нет доступного дисплея: XDG_RUNTIME_DIR не задан (для Wayland)"},
-        StartFailureCase{"WaylandSessionWithoutAnyDisplay",
-                         {{"XDG_SESSION_TYPE", "wayland"}},
-                         "нет доступного дисплея: композитор Wayland «wayland-0» не отвечает, "
-                         "DISPLAY не задан"}),
+    Environments, NoDisplayTest,
+    ::testing::Values(NoDisplayCase{"NothingSet", {}},
+                      NoDisplayCase{"EmptyOnes", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
+                      // A session type names no display to connect to.
+                      NoDisplayCase{"WaylandSessionWithoutAnyDisplay",
+                                    {{"XDG_SESSION_TYPE", "wayland"}}},
+                      NoDisplayCase{"X11SessionWithoutAnyDisplay", {{"XDG_SESSION_TYPE", "x11"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct MemoryCase {
+struct QtFailureCase {
   const char* name;
-  const char* how;  // PROBE_EXHAUST
+  std::vector<Setting> settings;  // over an environment without any display
+  const char* named;              // what Qt's own message names
 };
 
-void PrintTo(const MemoryCase& c, std::ostream* out) {
+void PrintTo(const QtFailureCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class OutOfMemoryTest : public ::testing::TestWithParam<MemoryCase> {};
+class QtFailureTest : public ::testing::TestWithParam<QtFailureCase> {};
 
-TEST_P(OutOfMemoryTest, EndsWithOneLineNamingItNotAnAbort) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Its allocator reports a failed allocation itself and stops, before the program can.
-  GTEST_SKIP() << "AddressSanitizer's allocator ends the program on a failed allocation";
-#endif
-  QProcessEnvironment env = Offscreen();
-  env.insert(QStringLiteral("PROBE_EXHAUST"), QString::fromLatin1(GetParam().how));
-  const Outcome outcome = RunProbe(env);
-  EXPECT_EQ(outcome.status, QProcess::NormalExit);
-  EXPECT_EQ(outcome.code, 1);
-  EXPECT_EQ(outcome.err, "toolkit_app_probe: недостаточно памяти\n");
+// A display or a platform that is named and fails is Qt's to report, in its own words.
+TEST_P(QtFailureTest, LeavesQtsOwnMessage) {
+  const Outcome outcome = RunProbe(With(WithoutDisplay(), GetParam().settings));
+  EXPECT_FALSE(outcome.status == QProcess::NormalExit && outcome.code == 0);
   EXPECT_EQ(outcome.report.count("first_visible"), 0U) << "the probe went on";
+  EXPECT_NE(outcome.err.find(GetParam().named), std::string::npos) << outcome.err;
+  EXPECT_EQ(outcome.err.find("toolkit_app_probe: "), std::string::npos) << outcome.err;
 }
-
-INSTANTIATE_TEST_SUITE_P(Allocations, OutOfMemoryTest,
-                         ::testing::Values(MemoryCase{"AnAllocationNobodyCatches", "new"},
-                                           MemoryCase{"AnImageQtCannotMake", "image"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct StartUpFaultCase {
-  const char* name;
-  std::vector<Setting> settings;
-  const char* line;  // what the probe says, after its name; null for a crash left as it is
-};
-
-void PrintTo(const StartUpFaultCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class StartUpFaultTest : public ::testing::TestWithParam<StartUpFaultCase> {};
-
-TEST_P(StartUpFaultTest, EndsWithOneLineUnderAMemoryLimitOnly) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit, and its own "
-                  "handler reports the faults";
-#endif
-  const Outcome outcome = RunProbe(With(Offscreen(), GetParam().settings));
-  if (GetParam().line == nullptr) {
-    EXPECT_EQ(outcome.status, QProcess::CrashExit);
-    EXPECT_EQ(outcome.err, "");
-    return;
-  }
-  EXPECT_EQ(outcome.status, QProcess::NormalExit);
-  EXPECT_EQ(outcome.code, 1);
-  EXPECT_EQ(outcome.err, std::string("toolkit_app_probe: ") + GetParam().line + "\n");
-  EXPECT_EQ(outcome.report.count("first_visible"), 0U) << "the probe went on";
-}
-
-// 4 GiB and 1 KiB: the megabytes said are rounded up.
-constexpr Setting kLimit{"PROBE_ULIMIT_V", "4194305"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, StartUpFaultTest,
+    Platforms, QtFailureTest,
     ::testing::Values(
-        StartUpFaultCase{
-            "CrashWhileTheFormsAreMade",
-            {kLimit, {"PROBE_CRASH", "forms"}},
-            "сбой при запуске: процессу отведено не больше 4097 МБ памяти (ulimit -v)"},
-        StartUpFaultCase{
-            "CrashOnAnotherThread",
-            {kLimit, {"PROBE_CRASH", "thread"}},
-            "сбой при запуске: процессу отведено не больше 4097 МБ памяти (ulimit -v)"},
-        StartUpFaultCase{"CrashInFontconfigKeepsItsOwnLine",
-                         {kLimit, {"PROBE_FCINIT", "crash"}},
-                         "сбой библиотеки fontconfig при чтении настроек шрифтов"},
-        StartUpFaultCase{"FontconfigWaitingForItsOwnLock",
-                         {kLimit, {"PROBE_FCINIT", "stall"}},
-                         "библиотека fontconfig зависла при чтении настроек шрифтов: процессу "
-                         "отведено не больше 4097 МБ памяти (ulimit -v)"},
-        // libxcb says the same of a connection that found no memory.
-        StartUpFaultCase{"UnreachableDisplayNamesTheLimitToo",
-                         {kLimit, {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":99999"}},
-                         "нет доступного дисплея: X-сервер «:99999» не отвечает; процессу "
-                         "отведено не больше 4097 МБ памяти (ulimit -v)"},
-        StartUpFaultCase{"CrashWithoutALimitIsLeftAsItIs", {{"PROBE_CRASH", "forms"}}, nullptr}),
+        QtFailureCase{"UnreachableX11Display", {{"DISPLAY", ":99999"}}, ":99999"},
+        QtFailureCase{"PluginThatIsNotInstalled", {{"QT_QPA_PLATFORM", "nosuch"}}, "nosuch"},
+        QtFailureCase{"WaylandWithoutCompositor",
+                      {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "quiz-none"}},
+                      "wayland"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ThemeCase {
@@ -259,7 +189,6 @@ TEST_P(ThemePluginTest, LoadsNoneWhateverAsksAndKeepsTheDesktopsIcons) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   Outcome outcome = RunProbe(env);
   EXPECT_EQ(outcome.code, 0);
-  EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.report["first_visible"], "1");
   EXPECT_EQ(outcome.report["theme_plugins"], "");
   if (GetParam().icon_theme != nullptr) {
@@ -286,9 +215,16 @@ TEST(Application, RunShowsTheFirstFormAndReturnsZeroOnceItIsClosedWritingNothing
   EXPECT_EQ(outcome.report["second_visible"], "0");
   // No application title: the program file's name stands for the program.
   EXPECT_EQ(outcome.report["application_name"], "toolkit_app_probe");
-  // A Qt warning was issued, and the offscreen platform warns on its own.
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "");
+  // Qt's messages are its own: the probe's warning reaches the terminal as Qt writes it.
+  EXPECT_NE(outcome.err.find("the probe's own warning"), std::string::npos) << outcome.err;
+}
+
+TEST(Application, QtsPluginDiagnosticsReachTheTerminal) {
+  const Outcome outcome = RunProbe(With(Offscreen(), {{"QT_DEBUG_PLUGINS", "1"}}));
+  EXPECT_EQ(outcome.code, 0);
+  // Qt names each plugin library it loads, the offscreen platform's among them.
+  EXPECT_NE(outcome.err.find("libqoffscreen.so"), std::string::npos) << outcome.err;
 }
 
 TEST(Application, QtsCommandLineOptionsHaveNoEffectButItsEnvironmentDoes) {

@@ -379,30 +379,6 @@ TEST_F(FormTest, AnIconGivenToAShownWindowIsItsIconAtOnce) {
   EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
-TEST_F(FormTest, AnIconSizeTooLargeForTheXServerIsLeftOutAndTheOthersKept) {
-  xcb_connection_t* connection = XcbConnection();
-  if (connection == nullptr) {
-    GTEST_SKIP() << "only an X server limits the length of a request";
-  }
-  // 2048 x 2048 pixels alone are more than the longest request Xvfb takes (16 MiB less 4
-  // bytes): sent, they would make libxcb close the program's connection.
-  QTemporaryDir dir;
-  form.SetIcon(IconFiles(dir, {16, 2048, 32}, Qt::blue));
-  form.Show();
-  EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
-  EXPECT_EQ(xcb_connection_has_error(connection), 0);
-}
-
-TEST(FormIcon, AFormGoneWhileItsIconIsStillReadEndsCleanly) {
-  QTemporaryDir dir;
-  const std::vector<std::string> files = IconFiles(dir, {16, 24, 32, 48, 64, 96, 128}, Qt::blue);
-  // Never shown: its icon is still being read, or was read and never given, as it goes.
-  for (int i = 0; i < 20; ++i) {
-    TForm form;
-    form.SetIcon(files);
-  }
-}
-
 TEST(FormOwnership, ControlsWhoseWidgetsQtDestroyedFirstAreNotDestroyedTwice) {
   // Run under the sanitizer build, a second delete would be reported.
   TForm form;

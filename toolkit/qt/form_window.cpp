@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -12,8 +11,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <system_error>
-#include <utility>
 
 namespace toolkit::internal {
 
@@ -32,23 +29,6 @@ void ScrollAxisTo(QScrollBar& bar, int start, int length, int view) {
   bar.setValue(value);
 }
 
-// The icon's images from its PNG files, in the format they are read in. Runs on a thread of its
-// own: QImage, unlike QPixmap, may be made away from the GUI thread.
-std::vector<QImage> ReadIcon(const QStringList& png_files) {
-  std::vector<QImage> images;
-  for (const QString& file : png_files) {
-    // Read as PNG and nothing else: left to guess, Qt asks every image format plugin
-    // whether it knows the file, and so loads them all (GIF, ICO, JPEG with libjpeg).
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (!image.isNull()) {
-      images.push_back(std::move(image));
-    }
-  }
-  return images;
-}
-
 }  // namespace
 
 FormWindow::FormWindow()
@@ -64,60 +44,14 @@ FormWindow::FormWindow()
   content_->setAutoFillBackground(true);
 }
 
-FormWindow::~FormWindow() {
-  if (icon_reader_.joinable()) {
-    icon_reader_.join();
-  }
-}
-
 void FormWindow::SetIcon(const QStringList& png_files) {
-  if (icon_reader_.joinable()) {
-    icon_reader_.join();
-  }
-  icon_images_.clear();
-  x11_icon_ = X11Icon::OfApplication();
-  icon_pending_ = true;
-  const auto read = [this, png_files] {
-    icon_images_ = ReadIcon(png_files);
-    if (x11_icon_.OnX11()) {
-      x11_icon_.Prepare(icon_images_);
-      icon_images_.clear();
-    }
-  };
-  // Decoding takes some 6 million instructions that the window need not wait for: the images
-  // are read while the form's controls are made.
-  if (!isVisible()) {
-    try {
-      icon_reader_ = std::thread(read);
-      return;
-    } catch (const std::system_error&) {
-    }
-  }
-  read();
-  if (isVisible()) {
-    GiveIcon();
-  }
-}
-
-void FormWindow::GiveIcon() {
-  if (icon_reader_.joinable()) {
-    icon_reader_.join();
-  }
-  icon_pending_ = false;
-  if (x11_icon_.OnX11()) {
-    // The window's QIcon stays null, and Qt does not convert it. Qt deletes the property of a
-    // window without an icon as it creates the window: it is set after that, before the map.
-    create();
-    x11_icon_.GiveTo(winId());
-    return;
-  }
   QIcon icon;
-  for (QImage& image : icon_images_) {
-    // Kept as read: nothing converts it into the pixmap, and Qt's own title bar on Wayland
-    // draws it as it is.
-    icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+  for (const QString& file : png_files) {
+    // Read as PNG: left to guess, Qt asks every image format plugin whether it knows the file,
+    // and so loads them all. Kept in the file's own format: made premultiplied and back on its
+    // way to the window manager, a nearly transparent pixel would change.
+    icon.addPixmap(QPixmap::fromImage(QImage(file, "png"), Qt::NoFormatConversion));
   }
-  icon_images_.clear();
   setWindowIcon(icon);
 }
 
@@ -198,9 +132,6 @@ void FormWindow::FitToFrame() {
 }
 
 void FormWindow::setVisible(bool visible) {
-  if (visible && icon_pending_) {
-    GiveIcon();
-  }
   if (visible && !shown_before_) {
     shown_before_ = true;
     // A Wayland compositor tells a client neither its panels nor where it places the window;

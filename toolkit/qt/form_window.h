@@ -15,7 +15,6 @@
 // for the screen opens maximised instead, which the compositor sizes to its free area.
 #pragma once
 
-#include <QImage>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -24,10 +23,6 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <thread>
-#include <vector>
-
-#include "toolkit/qt/x11_icon.h"
 
 class QScrollArea;
 
@@ -36,7 +31,6 @@ namespace toolkit::internal {
 class FormWindow : public QWidget {
  public:
   FormWindow();
-  ~FormWindow() override;
 
   QWidget* Content() const { return content_; }
 
@@ -55,19 +49,14 @@ class FormWindow : public QWidget {
   // The extent of the controls: the client area is never made smaller on opening, unless the
   // screen has no room for it.
   void SetExtent(QSize extent);
-  // The icon, from its PNG image files, there from the window's first frame on: an X11 window
-  // manager reads it when the window is mapped, and Qt's own title bar on Wayland draws it in
-  // its first paint. The files are decoded on a thread of their own while the form's controls
-  // are made, and the icon is given to the window as it is first shown (at once where it is
-  // shown already): on X11 as the window's _NET_WM_ICON, made on that thread too, elsewhere as
-  // its QIcon.
+  // The icon, from its PNG image files, one size each.
   void SetIcon(const QStringList& png_files);
   // Scrolls the client area, as little as it takes, so that the whole of the widget (a
   // descendant of the content) is in view; where it is larger than the view, its top left.
   void ScrollIntoView(const QWidget& widget);
 
-  // Gives the window a pending icon before it is first made and mapped, and on its first
-  // showing on Wayland asks for it maximised where it is too large for the screen.
+  // On its first showing on Wayland asks for the window maximised where it is too large for
+  // the screen.
   void setVisible(bool visible) override;
 
  protected:
@@ -81,9 +70,6 @@ class FormWindow : public QWidget {
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);
   void FitToFrame();
-  // Waits for the icon's images and gives the icon to the window, on X11 creating the native
-  // window for it.
-  void GiveIcon();
 
   QScrollArea* scroll_area_;
   QWidget* content_;
@@ -95,12 +81,6 @@ class FormWindow : public QWidget {
   QSize extent_;
   bool fitted_to_frame_ = false;
   bool shown_before_ = false;
-  // The icon's images (or on X11 the property made of them), read by icon_reader_ while the
-  // window is not shown yet, and whether they still have to be given to the window.
-  std::thread icon_reader_;
-  std::vector<QImage> icon_images_;
-  X11Icon x11_icon_;
-  bool icon_pending_ = false;
 };
 
 }  // namespace toolkit::internal
