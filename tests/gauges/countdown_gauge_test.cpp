@@ -1,111 +1,24 @@
 // The window's three countdown gauges: a run of 30 steps between a start beep and an end beep,
 // "S" to stop silently, and each gauge independent of the others. Ticks are fired through the
 // timers' named handlers, so no test waits for a real run.
-#include <QTest>
 #include <algorithm>
-#include <functional>
+#include <chrono>
 #include <string>
 #include <vector>
 
-#include "news_heard.h"
-#include "toolkit/sound.h"
-#include "window_fixture.h"
+#include "gauge_fixture.h"
+#include "toolkit/testing/driver.h"
 
 namespace {
 
-using testing_support::NewsHeard;
-using testing_support::WindowTest;
-using Handler = void (ui::TForm1::*)();
-
-struct GaugeCase {
-  std::string title;
-  std::string start_button;
-  std::string step_timer;
-  int step_ms;
-  std::string limit_timer;
-  int limit_ms;
-  std::string marker;
-  Handler start;
-  Handler stop;
-  Handler step;
-  Handler expire;
-};
-
-const GaugeCase kGauge1 = {"30 секунд",
-                           "btn2",
-                           "tmr1",
-                           1000,
-                           "tmr2",
-                           30000,
-                           "lbl19",
-                           &ui::TForm1::btn2Click,
-                           &ui::TForm1::btn5Click,
-                           &ui::TForm1::tmr1Timer,
-                           &ui::TForm1::tmr2Timer};
-const GaugeCase kGauge2 = {"5 минут",
-                           "btn3",
-                           "tmr3",
-                           10000,
-                           "tmr4",
-                           300000,
-                           "lbl29",
-                           &ui::TForm1::btn3Click,
-                           &ui::TForm1::btn6Click,
-                           &ui::TForm1::tmr3Timer,
-                           &ui::TForm1::tmr4Timer};
-const GaugeCase kGauge3 = {"10 минут",
-                           "btn4",
-                           "tmr5",
-                           20000,
-                           "tmr6",
-                           600000,
-                           "lbl35",
-                           &ui::TForm1::btn4Click,
-                           &ui::TForm1::btn7Click,
-                           &ui::TForm1::tmr5Timer,
-                           &ui::TForm1::tmr6Timer};
-const std::vector<const GaugeCase*> kAllGauges = {&kGauge1, &kGauge2, &kGauge3};
-
-class Gauges : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    previous_sink_ = toolkit::SetBeepSink([this] { ++beeps_; });
-  }
-  void TearDown() override {
-    toolkit::SetBeepSink(previous_sink_);
-    WindowTest::TearDown();
-  }
-
-  void Call(Handler handler, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      (Form().*handler)();
-    }
-  }
-  int Marker(const GaugeCase& gauge) { return Label(gauge.marker).Left(); }
-  toolkit::TTimer& StepTimer(const GaugeCase& gauge) { return Form().Timer(gauge.step_timer); }
-  toolkit::TTimer& LimitTimer(const GaugeCase& gauge) { return Form().Timer(gauge.limit_timer); }
-
-  void ExpectRunning(const GaugeCase& gauge) {
-    SCOPED_TRACE(gauge.title);
-    EXPECT_TRUE(StepTimer(gauge).Enabled());
-    EXPECT_TRUE(LimitTimer(gauge).Enabled());
-  }
-  void ExpectIdle(const GaugeCase& gauge) {
-    SCOPED_TRACE(gauge.title);
-    EXPECT_EQ(Marker(gauge), 885);
-    EXPECT_FALSE(StepTimer(gauge).Enabled());
-    EXPECT_FALSE(LimitTimer(gauge).Enabled());
-    EXPECT_EQ(StepTimer(gauge).RemainingTime(), -1);
-    EXPECT_EQ(LimitTimer(gauge).RemainingTime(), -1);
-  }
-
-  int beeps_ = 0;
-  NewsHeard news_;
-
- private:
-  std::function<void()> previous_sink_;
-};
+using testing_support::GaugeCase;
+using testing_support::Gauges;
+using testing_support::Handler;
+using testing_support::kAllGauges;
+using testing_support::kGauge1;
+using testing_support::kGauge2;
+using testing_support::kGauge3;
+namespace driver = toolkit::driver;
 
 TEST_F(Gauges, StartIdleAtTheLeftTickWithTheirIntervals) {
   for (const GaugeCase* gauge : kAllGauges) {
@@ -181,7 +94,7 @@ TEST_F(Gauges, StopOnAnIdleGaugeDoesNothing) {
 TEST_F(Gauges, StartOnARunningGaugeBeepsAndChangesNothingElse) {
   ClickOn("btn2");
   Call(kGauge1.step, 3);
-  QTest::qWait(50);
+  driver::RunFor(std::chrono::milliseconds(50));
   const int step_before = StepTimer(kGauge1).RemainingTime();
   const int limit_before = LimitTimer(kGauge1).RemainingTime();
   ASSERT_GT(step_before, 0);
@@ -228,28 +141,6 @@ TEST_F(Gauges, RunAfterStopOrExpireIsAFreshRunOfThirtySteps) {
   }
 }
 
-// A screen reader hears a gauge start, stop and run out of time, whatever has the focus, and
-// nothing at its steps.
-TEST_F(Gauges, TellTheirStartStopAndTimeUpButNotTheirSteps) {
-  for (const GaugeCase* gauge : kAllGauges) {
-    SCOPED_TRACE(gauge->title);
-    news_.Clear();
-    Call(gauge->start);
-    Call(gauge->step, 3);
-    Call(gauge->start);
-    Call(gauge->stop);
-    Call(gauge->start);
-    Button("Button111").SetFocus();
-    Call(gauge->step, 29);
-    Call(gauge->expire);
-    EXPECT_EQ(FocusedName(), "Button111");
-    EXPECT_EQ(news_.All(),
-              (std::vector<std::string>{gauge->title + ": старт", gauge->title + ": уже идёт",
-                                        gauge->title + ": стоп", gauge->title + ": старт",
-                                        gauge->title + ": время вышло"}));
-  }
-}
-
 // The buttons and timers are bound to the gauges: with short intervals all three run to their
 // end under the real event loop.
 TEST_F(Gauges, RealTicksRunEveryGaugeToItsEnd) {
@@ -261,14 +152,14 @@ TEST_F(Gauges, RealTicksRunEveryGaugeToItsEnd) {
     ClickOn(gauge->start_button);
   }
   std::vector<int> furthest(kAllGauges.size(), 885);
-  const bool ended = QTest::qWaitFor(
+  const bool ended = driver::RunUntil(
       [&] {
         for (std::size_t i = 0; i < kAllGauges.size(); ++i) {
           furthest[i] = std::max(furthest[i], Marker(*kAllGauges[i]));
         }
         return beeps_ == 6;
       },
-      5000);
+      std::chrono::seconds(5));
   ASSERT_TRUE(ended) << beeps_ << " beeps";
   for (std::size_t i = 0; i < kAllGauges.size(); ++i) {
     ExpectIdle(*kAllGauges[i]);

@@ -1,5 +1,6 @@
-// TButton's OnClick: once per click and once per press of Space, Return or the keypad's Enter
-// while the button has the focus, a held key counting once; nothing while disabled.
+// TButton on Qt: taking Enter does not make it a default button, a key held as X11 reports it
+// and keys re-sent by a screen reader count as a user's presses. The presses common to every
+// back-end are in tests/toolkit_contract.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,10 +21,8 @@
 namespace toolkit {
 namespace {
 
-using testing::HoldKey;
 using testing::HoldKeyAsX11Does;
 using testing::PressKey;
-using testing::RectInWindow;
 using testing::ShowAndActivate;
 
 class ButtonTest : public ::testing::Test {
@@ -37,11 +36,6 @@ class ButtonTest : public ::testing::Test {
     edit.SetBounds(8, 50, 117, 21);
     edit.SetTabOrder(1);
     form.SetActiveControl(button);
-  }
-
-  void ClickWithMouse() {
-    QTest::mouseClick(WidgetOf(form)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      RectInWindow(button).center());
   }
 
   TForm form;
@@ -61,7 +55,7 @@ void PrintTo(const PressCase& c, std::ostream* out) {
 
 class ButtonPressTest : public ButtonTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(ButtonPressTest, EachPressIsExactlyOneClick) {
+TEST_P(ButtonPressTest, EachPressIsExactlyOneClickAndNoDefaultButton) {
   ASSERT_TRUE(ShowAndActivate(form));
   ASSERT_TRUE(button.Focused());
   GetParam().press(*this);
@@ -75,53 +69,12 @@ TEST_P(ButtonPressTest, EachPressIsExactlyOneClick) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, ButtonPressTest,
     ::testing::Values(
-        PressCase{"MouseClick", [](ButtonTest& t) { t.ClickWithMouse(); }},
-        PressCase{"Space", [](ButtonTest& t) { PressKey(t.form, Qt::Key_Space); }},
         PressCase{"Return", [](ButtonTest& t) { PressKey(t.form, Qt::Key_Return); }},
         PressCase{"KeypadEnter",
                   [](ButtonTest& t) { PressKey(t.form, Qt::Key_Enter, Qt::KeypadModifier); }},
-        PressCase{"HeldSpace", [](ButtonTest& t) { HoldKey(t.form, Qt::Key_Space, 5); }},
-        PressCase{"HeldReturn", [](ButtonTest& t) { HoldKey(t.form, Qt::Key_Return, 5); }},
-        PressCase{"HeldKeypadEnter",
-                  [](ButtonTest& t) { HoldKey(t.form, Qt::Key_Enter, 5, Qt::KeypadModifier); }},
         PressCase{"SpaceHeldOnX11", [](ButtonTest&) { HoldKeyAsX11Does(Qt::Key_Space, 5); }},
-        PressCase{"ReturnHeldOnX11", [](ButtonTest&) { HoldKeyAsX11Does(Qt::Key_Return, 5); }},
-        PressCase{"ClickMethod", [](ButtonTest& t) { t.button.Click(); }}),
+        PressCase{"ReturnHeldOnX11", [](ButtonTest&) { HoldKeyAsX11Does(Qt::Key_Return, 5); }}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ButtonTest, ReturnClicksOnlyTheButtonThatHasTheFocus) {
-  form.SetActiveControl(edit);
-  ASSERT_TRUE(ShowAndActivate(form));
-  PressKey(form, Qt::Key_Return);
-  PressKey(form, Qt::Key_Enter, Qt::KeypadModifier);
-  PressKey(form, Qt::Key_Space);
-  EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(edit.Text(), " ");
-}
-
-TEST_F(ButtonTest, ADisabledButtonIgnoresClicksKeysAndClick) {
-  ASSERT_TRUE(ShowAndActivate(form));
-  button.SetEnabled(false);
-  ClickWithMouse();
-  PressKey(form, Qt::Key_Space);
-  PressKey(form, Qt::Key_Return);
-  button.Click();
-  EXPECT_EQ(clicks, 0);
-  EXPECT_FALSE(button.Focused());
-}
-
-TEST_F(ButtonTest, TwoClicksOrTwoPressesInQuickSuccessionAreTwoClicks) {
-  ASSERT_TRUE(ShowAndActivate(form));
-  ClickWithMouse();
-  ClickWithMouse();
-  EXPECT_EQ(clicks, 2);
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-    clicks = 0;
-    PressKey(form, key);
-    PressKey(form, key);
-    EXPECT_EQ(clicks, 2) << key;
-  }
-}
 
 // While a screen reader listens to keys, Qt holds each key event back until the screen reader
 // has seen it and then posts a copy: same key, scan code and repeat mark, but time stamp 0.

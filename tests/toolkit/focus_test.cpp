@@ -1,7 +1,6 @@
-// Keyboard focus: one tab chain over the window made from each container's own order, only
-// controls as stops, disabled and hidden controls skipped, no control focused after the
-// focused one is disabled, and in a window smaller than its controls the whole of the control
-// that Tab focuses brought into view.
+// Keyboard focus on Qt: hidden widgets skipped, no control focused after the window is left
+// and activated again, and in a window smaller than its controls the whole of the control that
+// Tab focuses brought into view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,70 +86,15 @@ class FocusTest : public ::testing::Test {
   TEdit& edit_b1 = panel_b.Add<TEdit>("editB1");
 };
 
-TEST_F(FocusTest, TheActiveControlHasTheFocusWhenTheWindowOpens) {
-  form.SetActiveControl(button_f);
-  ASSERT_TRUE(ShowAndActivate(form));
-  EXPECT_EQ(FocusedName(), "buttonF");
-  EXPECT_TRUE(button_f.Focused());
-}
-
-TEST_F(FocusTest, WithoutAnActiveControlTheFirstOfTheTabOrderHasTheFocusOnOpening) {
-  ASSERT_TRUE(ShowAndActivate(form));
-  EXPECT_EQ(FocusedName(), "buttonB0");  // Qt would focus the first one made, editF
-}
-
-TEST_F(FocusTest, TabRunsPanelByPanelThenTheWindowsControlsAndWrapsAround) {
-  ASSERT_TRUE(ShowAndActivate(form));
-  EXPECT_EQ(Walk(Qt::NoModifier, 6), (std::vector<std::string>{"editB1", "buttonA0", "editA1",
-                                                               "buttonF", "editF", "buttonB0"}));
-}
-
-TEST_F(FocusTest, ShiftTabRunsTheChainBackwards) {
-  ASSERT_TRUE(ShowAndActivate(form));
-  EXPECT_EQ(
-      Walk(Qt::ShiftModifier, 6),
-      (std::vector<std::string>{"editF", "buttonF", "editA1", "buttonA0", "editB1", "buttonB0"}));
-}
-
-TEST_F(FocusTest, DisabledAndHiddenControlsAreSkipped) {
-  edit_b1.SetEnabled(false);
+// Disabled controls, the chain's order and the Alt letters are the toolkit's contract
+// (tests/toolkit_contract); here what only Qt shows.
+TEST_F(FocusTest, HiddenWidgetsAreSkipped) {
   WidgetOf(button_f)->hide();
   ASSERT_TRUE(ShowAndActivate(form));
   ASSERT_EQ(FocusedName(), "buttonB0");
-  EXPECT_EQ(Walk(Qt::NoModifier, 4),
-            (std::vector<std::string>{"buttonA0", "editA1", "editF", "buttonB0"}));
+  EXPECT_EQ(Walk(Qt::NoModifier, 5),
+            (std::vector<std::string>{"editB1", "buttonA0", "editA1", "editF", "buttonB0"}));
 }
-
-struct AfterDisablingCase {
-  const char* name;
-  Qt::KeyboardModifiers modifiers;
-  const char* next;
-};
-
-void PrintTo(const AfterDisablingCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class AfterDisablingTest : public FocusTest,
-                           public ::testing::WithParamInterface<AfterDisablingCase> {};
-
-TEST_P(AfterDisablingTest, DisablingTheFocusedControlLeavesNoneFocusedAndTabStartsAtAnEnd) {
-  form.SetActiveControl(button_a0);
-  ASSERT_TRUE(ShowAndActivate(form));
-  ASSERT_EQ(FocusedName(), "buttonA0");
-  button_a0.SetEnabled(false);
-  EXPECT_EQ(FocusedName(), "(none)");
-  EXPECT_EQ(QApplication::focusWidget(), nullptr);
-  EXPECT_FALSE(button_a0.Focused());
-  PressKey(form, Qt::Key_Tab, GetParam().modifiers);
-  EXPECT_EQ(FocusedName(), GetParam().next);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, AfterDisablingTest,
-                         ::testing::Values(AfterDisablingCase{"Tab", Qt::NoModifier, "buttonB0"},
-                                           AfterDisablingCase{"ShiftTab", Qt::ShiftModifier,
-                                                              "editF"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FocusTest, NoControlIsFocusedEvenAfterTheWindowIsLeftAndActivatedAgain) {
   form.SetActiveControl(button_a0);
@@ -166,28 +109,6 @@ TEST_F(FocusTest, NoControlIsFocusedEvenAfterTheWindowIsLeftAndActivatedAgain) {
   EXPECT_EQ(FocusedName(), "(none)");  // Qt would focus the first widget made, editF
   PressKey(form, Qt::Key_Tab);
   EXPECT_EQ(FocusedName(), "buttonB0");
-}
-
-TEST_F(FocusTest, DisablingAPanelThatHoldsTheFocusLeavesNoneFocused) {
-  form.SetActiveControl(edit_a1);
-  ASSERT_TRUE(ShowAndActivate(form));
-  panel_a.SetEnabled(false);
-  EXPECT_EQ(FocusedName(), "(none)");
-  EXPECT_EQ(Walk(Qt::NoModifier, 3), (std::vector<std::string>{"buttonB0", "editB1", "buttonF"}));
-}
-
-TEST_F(FocusTest, ADisabledEditTakesNeitherClicksNorTyping) {
-  edit_a1.SetText("5");
-  edit_a1.SetEnabled(false);
-  form.SetActiveControl(edit_b1);
-  ASSERT_TRUE(ShowAndActivate(form));
-  QWindow* window = WidgetOf(form)->windowHandle();
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, RectInWindow(edit_a1).center());
-  EXPECT_EQ(FocusedName(), "editB1");
-  QTest::keyClick(window, '1');
-  QTest::keyClick(window, '2');
-  EXPECT_EQ(edit_a1.Text(), "5");
-  EXPECT_EQ(edit_b1.Text(), "12");
 }
 
 // Fields and buttons spread over 890 x 625, seen through a client area of 300 x 200. The tab

@@ -1,18 +1,14 @@
 #include "window_fixture.h"
 
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
 #include <stdexcept>
 
-#include "toolkit/qt/testing.h"
+#include "toolkit/testing/driver.h"
 
 namespace testing_support {
 
 void WindowTest::SetUp() {
   form_ = std::make_unique<ui::TForm1>();
-  form_->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*form_)->window()));
+  ASSERT_TRUE(toolkit::driver::ShowAndActivate(*form_));
 }
 
 void WindowTest::TearDown() {
@@ -59,27 +55,19 @@ toolkit::TGroupBox& WindowTest::Box(const std::string& name) {
 }
 
 void WindowTest::ClickOn(const std::string& name) {
-  QTest::mouseClick(WidgetOf(Control(name)), Qt::LeftButton);
+  toolkit::driver::Click(Control(name));
 }
 
-void WindowTest::PressTab() {
-  QTest::keyClick(WidgetOf(*form_)->window()->windowHandle(), Qt::Key_Tab);
+void WindowTest::PressTab(bool shift) {
+  toolkit::driver::PressKey(*form_, toolkit::driver::Key::kTab, shift);
 }
 
 std::string WindowTest::FocusedName() const {
-  const toolkit::TControl* focused = form_->FocusedControl();
-  return focused != nullptr ? focused->Name() : std::string();
+  return toolkit::driver::FocusedName(*form_);
 }
 
 void WindowTest::TypeInto(const std::string& name, const std::string& text) {
-  ClickOn(name);
-  QWindow* window = WidgetOf(*form_)->window()->windowHandle();
-  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(window, Qt::Key_Backspace);
-  // One key per character, with its text, so that any letter can be typed, not only ASCII.
-  for (const QChar character : QString::fromStdString(text)) {
-    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), Qt::NoModifier);
-  }
+  toolkit::driver::TypeInto(*form_, Edit(name), text);
 }
 
 }  // namespace testing_support

@@ -1,5 +1,5 @@
 // A shown and active quiz window for a test, with the controls looked up by their names and
-// clicks and keys sent as a user's would be.
+// clicks and keys sent as a user's would be, through the toolkit's test driver.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ class WindowTest : public testing::Test {
   toolkit::TLabel& Label(const std::string& name);
   toolkit::TGroupBox& Box(const std::string& name);
 
-  // A left click in the middle of the button's widget.
+  // A left click in the middle of the control.
   void ClickOn(const std::string& name);
-  // Tab pressed in the window, routed to whatever has the focus.
-  void PressTab();
+  // Tab (or Shift+Tab) pressed in the window, routed to whatever has the focus.
+  void PressTab(bool shift = false);
   // The name of the focused control, or "" when none has the focus.
   std::string FocusedName() const;
   // Clicks into the field, selects all it holds and types text over it.

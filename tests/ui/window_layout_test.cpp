@@ -1,22 +1,17 @@
 // The window as it opens: its controls' places, sizes, captions, fonts and colours, and the
 // start state.
-#include <QFontMetrics>
-#include <QLabel>
-#include <QPushButton>
-#include <QRect>
-#include <QScreen>
-#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "toolkit/color.h"
-#include "toolkit/qt/testing.h"
+#include "toolkit/testing/driver.h"
 #include "window_fixture.h"
 
 namespace {
 
 using testing_support::WindowTest;
 using toolkit::TColor;
+namespace driver = toolkit::driver;
 
 struct PlacedControl {
   std::string name;
@@ -63,7 +58,6 @@ TEST_F(WindowLayout, SampleOfEveryKindOfRowStandsWhereTheLayoutPutsIt) {
       {"btn7", "", 984, 536, 25, 25},
       {"btn9", "", 888, 632, 113, 33},
   };
-  QWidget* client_edge = WidgetOf(Form())->window();
   for (const PlacedControl& want : sample) {
     SCOPED_TRACE(want.name);
     toolkit::TControl& control = Control(want.name);
@@ -75,32 +69,33 @@ TEST_F(WindowLayout, SampleOfEveryKindOfRowStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(control.Height(), want.height);
     // On screen, measured from the parent's outer corner: the window's client area, or the
     // panel's frame, not the strip below its caption.
-    QWidget* origin = want.parent.empty() ? client_edge : WidgetOf(Control(want.parent));
-    EXPECT_EQ(WidgetOf(control)->mapTo(origin, QPoint(0, 0)), QPoint(want.left, want.top));
-    EXPECT_EQ(WidgetOf(control)->size(), QSize(want.width, want.height));
+    EXPECT_EQ(driver::ShownPlace(control),
+              (driver::Rect{want.left, want.top, want.width, want.height}));
   }
 }
 
 TEST_F(WindowLayout, WindowHasItsCaptionColourAndRoomForTheWholeLayout) {
   EXPECT_EQ(Form().Caption(), "Логико-алгоритмическая викторина");
   EXPECT_EQ(Form().Color(), toolkit::Rgb(192, 220, 192));
-  QWidget* window = WidgetOf(Form())->window();
-  EXPECT_EQ(window->windowTitle().toStdString(), "Логико-алгоритмическая викторина");
+  EXPECT_EQ(driver::ShownTitle(Form()), "Логико-алгоритмическая викторина");
   // The "S" buttons reach x = 1009 and the lower panels y = 689. Where the screen has no room
-  // for the window's 1022 x 736 (the offscreen platform's is 800 x 800), it fills the screen's
+  // for the window's 1022 x 736 (Qt's offscreen platform has 800 x 800), it fills the screen's
   // free area instead.
-  const QRect free_area = window->screen()->availableGeometry();
-  const QRect frame = window->frameGeometry();
-  EXPECT_TRUE(free_area.contains(frame)) << "the window is all on its screen";
-  if (free_area.width() >= 1022) {
-    EXPECT_GE(window->width(), 1009);
+  const driver::Rect free_area = driver::ScreenFreeArea(Form());
+  const driver::Rect frame = driver::Frame(Form());
+  const driver::Rect client = driver::VisibleArea(Form());
+  EXPECT_TRUE(free_area.Contains(frame))
+      << "the window is all on its screen: " << ::testing::PrintToString(frame) << " in "
+      << ::testing::PrintToString(free_area);
+  if (free_area.width >= 1022) {
+    EXPECT_GE(client.width, 1009);
   } else {
-    EXPECT_EQ(frame.width(), free_area.width());
+    EXPECT_EQ(frame.width, free_area.width);
   }
-  if (free_area.height() >= 736) {
-    EXPECT_GE(window->height(), 689);
+  if (free_area.height >= 736) {
+    EXPECT_GE(client.height, 689);
   } else {
-    EXPECT_EQ(frame.height(), free_area.height());
+    EXPECT_EQ(frame.height, free_area.height);
   }
   EXPECT_EQ(FocusedName(), "btn1");
 }
@@ -264,21 +259,19 @@ TEST_F(WindowLayout, EveryCaptionFitsItsBox) {
     }
     for (const auto& child : container->Children()) {
       pending.push_back(child.get());
-      QString text;
-      int room = WidgetOf(*child)->width();
+      std::string text;
+      int room = driver::ShownPlace(*child).width;
       if (auto* label = dynamic_cast<const toolkit::TLabel*>(child.get())) {
-        text = QString::fromStdString(label->Caption());
+        text = label->Caption();
       } else if (auto* button = dynamic_cast<const toolkit::TButton*>(child.get())) {
-        text = QString::fromStdString(button->Caption());
+        text = button->Caption();
         room -= 4;  // the button's frame on either side
       }
-      if (text.isEmpty()) {
+      if (text.empty()) {
         continue;
       }
       ++checked;
-      const QFontMetrics metrics(WidgetOf(*child)->font());
-      EXPECT_LE(metrics.horizontalAdvance(text), room)
-          << child->Name() << " " << text.toStdString();
+      EXPECT_LE(driver::TextWidth(*child, text), room) << child->Name() << " " << text;
     }
   }
   // 4 panels of 5 labels and 13 buttons, and the side panel's 12 labels and 8 buttons.

@@ -1,10 +1,9 @@
 // "Результат" turns each leader's total field red and its panel white, and never takes a
 // highlight back.
-#include <QWidget>
 #include <string>
 
 #include "toolkit/color.h"
-#include "toolkit/qt/testing.h"
+#include "toolkit/testing/driver.h"
 #include "window_fixture.h"
 
 namespace {
@@ -24,11 +23,11 @@ class Result : public WindowTest {
     if (highlighted) {
       EXPECT_EQ(total.Color(), kRed);
       EXPECT_EQ(Box("GroupBox" + t).Color(), kWhite);
-      EXPECT_EQ(WidgetOf(total)->accessibleDescription().toStdString(), "лидер");
+      EXPECT_EQ(toolkit::driver::AccessibleDescription(total), "лидер");
     } else {
       EXPECT_NE(total.Color(), kRed);
       EXPECT_EQ(Box("GroupBox" + t).Color(), kMoneyGreen);
-      EXPECT_EQ(WidgetOf(total)->accessibleDescription().toStdString(), "");
+      EXPECT_EQ(toolkit::driver::AccessibleDescription(total), "");
     }
   }
 

@@ -1,11 +1,9 @@
 // "Начать": the name fields become the panel captions exactly as typed and the scores start
 // again from 0; nothing on screen besides the captions changes.
-#include <QWidget>
 #include <string>
 
+#include "toolkit/testing/driver.h"
 #include "window_fixture.h"
-
-#include "toolkit/qt/testing.h"
 
 namespace {
 
@@ -58,7 +56,7 @@ TEST_F(Start, AfterPlayCountsFromZeroAndLeavesTextsAndLocksAlone) {
 
 TEST_F(Start, NamesThePanelsControlsForScreenReadersAfterTheTeam) {
   auto accessible_name = [this](const std::string& control) {
-    return WidgetOf(Control(control))->accessibleName().toStdString();
+    return toolkit::driver::AccessibleName(Control(control));
   };
   EXPECT_EQ(accessible_name("Button212"), "Команда №2, 1. Кто быстрее, +5 балл");
   EXPECT_EQ(accessible_name("Edit43"), "Команда №4, 3. Конкурс капитанов");

@@ -1,5 +1,5 @@
-// Keys and clicks on the Win32 back-end, sent as the system sends them: messages posted to the
-// windows and taken through the program's own loop.
+// Keys on the Win32 back-end that the test driver does not send, posted as the system sends
+// them and taken through the program's own loop: a key still down, and Tab in a scrolled window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,7 +20,6 @@ using testing::HwndOf;
 using testing::RunLoopFor;
 
 constexpr LPARAM kFirstPress = 0x00000001;
-constexpr LPARAM kRepeatedPress = 0x40000001;  // bit 30: the key was down already
 constexpr LPARAM kRelease = static_cast<LPARAM>(0xC0000001);
 
 void Post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -71,24 +70,6 @@ class Win32KeyboardTest : public ::testing::Test {
     return button;
   }
 
-  std::string FocusedName() const {
-    const TControl* focused = form_.FocusedControl();
-    return focused != nullptr ? focused->Name() : "(none)";
-  }
-
-  // Tab as the keyboard sends it: to the window that has the focus.
-  void PressTab(bool shift = false) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
-    SetKeyboardState(keys);
-    Post(GetFocus(), WM_KEYDOWN, VK_TAB, kFirstPress);
-    Post(GetFocus(), WM_KEYUP, VK_TAB, kRelease);
-    Settle();
-    keys[VK_SHIFT] = 0;
-    SetKeyboardState(keys);
-  }
-
   TForm form_;
   TEdit* field_;
   TButton* a0_;
@@ -98,100 +79,20 @@ class Win32KeyboardTest : public ::testing::Test {
   std::vector<std::string> clicks_;
 };
 
-TEST_F(Win32KeyboardTest, TabRunsTheChainRoundAndShiftTabBack) {
-  field_->SetFocus();
-  std::vector<std::string> visited;
-  for (int step = 0; step < 5; ++step) {
-    PressTab();
-    visited.push_back(FocusedName());
-  }
-  EXPECT_EQ(visited, (std::vector<std::string>{"a0", "a1", "b0", "b1", "edit"}));
-  PressTab(true);
-  EXPECT_EQ(FocusedName(), "b1");
-}
-
-TEST_F(Win32KeyboardTest, DisablingTheFocusedControlLeavesNoneFocusedAndTabStartsAtTheFirst) {
-  a1_->SetFocus();
-  ASSERT_EQ(FocusedName(), "a1");
-  a1_->SetEnabled(false);
-  Settle();
-  EXPECT_EQ(form_.FocusedControl(), nullptr);
-  EXPECT_FALSE(a1_->Focused());
-  a1_->SetFocus();
-  EXPECT_EQ(form_.FocusedControl(), nullptr) << "a disabled control took the focus";
-  PressTab();
-  EXPECT_EQ(FocusedName(), "edit");
-  a0_->SetFocus();
-  PressTab();
-  EXPECT_EQ(FocusedName(), "b0") << "Tab stopped at the disabled control";
-}
-
-TEST_F(Win32KeyboardTest, AltWithAPanelsLetterFocusesItsFirstEnabledControl) {
-  struct Case {
-    wchar_t typed;
-    bool first_enabled;
-    const char* focused;
-  };
-  const Case cases[] = {
-      {L'к', true, "b0"},    // Cyrillic, typed in lower case
-      {L'К', false, "b1"},   // the first one disabled
-      {L'a', true, "a0"},    // "&Alpha": the first in tab order, not the first made
-      {L'b', true, "edit"},  // "&&" marks nothing
-  };
-  for (const Case& c : cases) {
-    b0_->SetEnabled(c.first_enabled);
-    field_->SetFocus();
-    Post(GetFocus(), WM_SYSCHAR, c.typed, 0x20000001);
-    Settle();
-    EXPECT_EQ(FocusedName(), c.focused) << "typed U+" << std::hex << static_cast<int>(c.typed);
-  }
-}
-
-TEST_F(Win32KeyboardTest, OneClickPerClickPressAndHeldKey) {
+TEST_F(Win32KeyboardTest, AKeyStillDownIsNoClickYet) {
   struct Message {
     UINT message;
     WPARAM wparam;
     LPARAM lparam;
   };
-  const LPARAM inside = MAKELPARAM(10, 10);
-  const LPARAM outside = MAKELPARAM(300, 300);
   struct Case {
     const char* what;
     std::vector<Message> messages;
     size_t clicks;
   };
+  // The rest of the clicks and presses are the toolkit's contract (tests/toolkit_contract).
   const std::vector<Case> cases = {
-      {"mouse click", {{WM_LBUTTONDOWN, MK_LBUTTON, inside}, {WM_LBUTTONUP, 0, inside}}, 1},
-      {"two quick clicks",
-       {{WM_LBUTTONDOWN, MK_LBUTTON, inside},
-        {WM_LBUTTONUP, 0, inside},
-        {WM_LBUTTONDOWN, MK_LBUTTON, inside},
-        {WM_LBUTTONUP, 0, inside}},
-       2},
-      {"released off the button",
-       {{WM_LBUTTONDOWN, MK_LBUTTON, inside}, {WM_LBUTTONUP, 0, outside}},
-       0},
-      {"Space", {{WM_KEYDOWN, VK_SPACE, kFirstPress}, {WM_KEYUP, VK_SPACE, kRelease}}, 1},
       {"Space still down", {{WM_KEYDOWN, VK_SPACE, kFirstPress}}, 0},
-      {"Space held",
-       {{WM_KEYDOWN, VK_SPACE, kFirstPress},
-        {WM_KEYDOWN, VK_SPACE, kRepeatedPress},
-        {WM_KEYDOWN, VK_SPACE, kRepeatedPress},
-        {WM_KEYUP, VK_SPACE, kRelease}},
-       1},
-      {"Enter", {{WM_KEYDOWN, VK_RETURN, kFirstPress}, {WM_KEYUP, VK_RETURN, kRelease}}, 1},
-      {"Enter held",
-       {{WM_KEYDOWN, VK_RETURN, kFirstPress},
-        {WM_KEYDOWN, VK_RETURN, kRepeatedPress},
-        {WM_KEYDOWN, VK_RETURN, kRepeatedPress},
-        {WM_KEYUP, VK_RETURN, kRelease}},
-       1},
-      {"Enter twice",
-       {{WM_KEYDOWN, VK_RETURN, kFirstPress},
-        {WM_KEYUP, VK_RETURN, kRelease},
-        {WM_KEYDOWN, VK_RETURN, kFirstPress},
-        {WM_KEYUP, VK_RETURN, kRelease}},
-       2},
   };
   for (const bool enabled : {true, false}) {
     for (const Case& c : cases) {
