@@ -2,6 +2,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/win32/look.h"
+#include "toolkit/win32/system_functions.h"
 
 namespace toolkit::internal {
 
@@ -26,8 +27,7 @@ Win32Native* Win32Native::From(HWND hwnd) {
 }
 
 int Win32Native::Dpi() const {
-  const UINT dpi = hwnd_ != nullptr ? GetDpiForWindow(hwnd_) : 0;
-  return dpi != 0 ? static_cast<int>(dpi) : USER_DEFAULT_SCREEN_DPI;
+  return hwnd_ != nullptr ? static_cast<int>(DpiOfWindow(hwnd_)) : USER_DEFAULT_SCREEN_DPI;
 }
 
 int Win32Native::Line() const {
