@@ -298,8 +298,8 @@ TEST_F(AccessibleObjectTest, OnlyTheClientObjectIsAnswered) {
     SCOPED_TRACE(id);
     EXPECT_EQ(AnswerGetObject(window.hwnd(), 0, id, facts), 0);
   }
-  // 64-bit Windows may hand the id over without its sign extended.
-  for (LPARAM id : {LPARAM{OBJID_CLIENT}, LPARAM{0xFFFFFFFC}}) {
+  // 64-bit Windows may hand the id over without its sign extended (on 32-bit the two are one).
+  for (LPARAM id : {LPARAM{OBJID_CLIENT}, static_cast<LPARAM>(ULONG_PTR{0xFFFFFFFC})}) {
     SCOPED_TRACE(id);
     const LRESULT answer = AnswerGetObject(window.hwnd(), 0, id, facts);
     ASSERT_GT(answer, 0);
@@ -464,7 +464,7 @@ TEST_F(AccessibleObjectTest, LiveRegionsDestroyedWithTheWindowsChildrenLeaveNoth
     std::vector<std::wstring> names;
     EnumPropsExW(
         form.hwnd(),
-        [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) -> BOOL {
+        [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) CALLBACK -> BOOL {
           reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(
               IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
                                    : name);
