@@ -18,6 +18,12 @@ install_missing() {
   local sudo=()
   ((EUID == 0)) || sudo=(sudo)
   echo "Installing: ${missing[*]}"
+  # A package of another architecture (wine32:i386) needs that architecture added first.
+  for pkg in "${missing[@]}"; do
+    [[ $pkg == *:* ]] || continue
+    dpkg --print-foreign-architectures | grep -qx "${pkg##*:}" ||
+      "${sudo[@]}" dpkg --add-architecture "${pkg##*:}"
+  done
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
