@@ -13,12 +13,16 @@ if(QS_HARDENING)
   target_compile_definitions(qs_hardening INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
   target_compile_options(qs_hardening INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
   if(WIN32)
-    # A PE file has no relro or PIE; its counterparts are a relocatable image at a random
-    # 64-bit base (ASLR) and data that cannot be executed (DEP). Recent binutils set them by
-    # default; said here so that no older linker drops them. mingw-w64 has the stack protector
-    # and the fortified calls in libssp, which the compiler driver links when told at link time.
+    # A PE file has no relro or PIE; its counterparts are a relocatable image at a random base
+    # (ASLR), anywhere in the address space for a 64-bit image, and data that cannot be
+    # executed (DEP). Recent binutils set them by default; said here so that no older linker
+    # drops them. mingw-w64 has the stack protector and the fortified calls in libssp, which the
+    # compiler driver links when told at link time.
     target_link_options(qs_hardening INTERFACE -fstack-protector-strong LINKER:--dynamicbase
-                        LINKER:--nxcompat LINKER:--high-entropy-va)
+                        LINKER:--nxcompat)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+      target_link_options(qs_hardening INTERFACE LINKER:--high-entropy-va)
+    endif()
   else()
     target_link_options(qs_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
     # Debian's compiler makes PIE by default; say so anyway, so that no other compiler drops it.

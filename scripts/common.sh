@@ -17,6 +17,12 @@ install_missing() {
   ((${#missing[@]} == 0)) && return 0
   local sudo=() available=() unavailable=()
   ((EUID == 0)) || sudo=(sudo)
+  # A package of another architecture (wine32:i386) needs that architecture added first.
+  for pkg in "${missing[@]}"; do
+    [[ $pkg == *:* ]] || continue
+    [[ $(dpkg --print-foreign-architectures) == *"${pkg##*:}"* ]] ||
+      "${sudo[@]}" dpkg --add-architecture "${pkg##*:}"
+  done
   "${sudo[@]}" apt-get update -qq
   # A release may lack a package (Debian testing has no Wine at times): apt would refuse the
   # whole list for it, so it is left out and named, and what needs it is skipped later.

@@ -9,11 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
 #include "toolkit/win32/accessible_object.h"
+#include "toolkit/win32/testing.h"
 
 namespace toolkit::internal {
 namespace {
@@ -142,7 +148,7 @@ std::string Utf8(const std::wstring& text) {
   return bytes;
 }
 
-class AccessibleObjectTest : public testing::Test {
+class AccessibleObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
@@ -298,8 +304,8 @@ TEST_F(AccessibleObjectTest, OnlyTheClientObjectIsAnswered) {
     SCOPED_TRACE(id);
     EXPECT_EQ(AnswerGetObject(window.hwnd(), 0, id, facts), 0);
   }
-  // 64-bit Windows may hand the id over without its sign extended.
-  for (LPARAM id : {LPARAM{OBJID_CLIENT}, LPARAM{0xFFFFFFFC}}) {
+  // 64-bit Windows may hand the id over without its sign extended (on 32-bit the two are one).
+  for (LPARAM id : {LPARAM{OBJID_CLIENT}, static_cast<LPARAM>(ULONG_PTR{0xFFFFFFFC})}) {
     SCOPED_TRACE(id);
     const LRESULT answer = AnswerGetObject(window.hwnd(), 0, id, facts);
     ASSERT_GT(answer, 0);
@@ -464,7 +470,7 @@ TEST_F(AccessibleObjectTest, LiveRegionsDestroyedWithTheWindowsChildrenLeaveNoth
     std::vector<std::wstring> names;
     EnumPropsExW(
         form.hwnd(),
-        [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) -> BOOL {
+        [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) CALLBACK -> BOOL {
           reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(
               IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
                                    : name);
@@ -492,6 +498,57 @@ TEST_F(AccessibleObjectTest, LiveRegionsDestroyedWithTheWindowsChildrenLeaveNoth
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].name, "Лидер: Совы.");
   EXPECT_EQ(GetParent(heard[0].hwnd), form.hwnd());
+}
+
+Text ShortcutOf(HWND hwnd) {
+  Accessible accessible(hwnd);
+  EXPECT_EQ(accessible.result, S_OK);
+  if (accessible.object == nullptr)
+    return {E_FAIL, L"", false};
+  BSTR text = nullptr;
+  const HRESULT result = accessible.object->get_accKeyboardShortcut(Self(), &text);
+  return Take(result, text);
+}
+
+// A panel's caption renamed with a marked letter (the team's name given at the start): a reader
+// hears the Alt key on the panel and on each control in it, none on a control outside.
+TEST_F(AccessibleObjectTest, APanelAndItsControlsHaveThePanelsAltKey) {
+  TForm form;
+  TGroupBox& panel = form.Add<TGroupBox>("panel");
+  panel.SetBounds(10, 10, 300, 120);
+  panel.SetCaption("Команда №1");
+  TButton& inside = panel.Add<TButton>("inside");
+  inside.SetBounds(10, 30, 60, 25);
+  TEdit& field = panel.Add<TEdit>("field");
+  field.SetBounds(80, 30, 60, 25);
+  TButton& outside = form.Add<TButton>("outside");
+  outside.SetBounds(10, 150, 60, 25);
+  form.Show();
+  toolkit::testing::RunLoopFor(std::chrono::milliseconds(50));
+  const TControl* const all[] = {&panel, &inside, &field, &outside};
+
+  for (const TControl* control : all) {
+    const Text shortcut = ShortcutOf(toolkit::testing::HwndOf(*control));
+    EXPECT_FALSE(shortcut.present) << control->Name();
+  }
+  struct Case {
+    const char* caption;
+    const wchar_t* shortcut;
+  };
+  for (const Case& c : {Case{"Team &Q", L"Alt+Q"}, Case{"Team &q", L"Alt+Q"},
+                        Case{"Ко&манда", L"Alt+М"}, Case{"Tom && &Jerry", L"Alt+J"}}) {
+    SCOPED_TRACE(c.caption);
+    panel.SetCaption(c.caption);
+    for (const TControl* control : {all[0], all[1], all[2]}) {
+      const Text shortcut = ShortcutOf(toolkit::testing::HwndOf(*control));
+      EXPECT_EQ(shortcut.result, S_OK) << control->Name();
+      EXPECT_EQ(Utf8(shortcut.text), Utf8(c.shortcut)) << control->Name();
+    }
+    EXPECT_FALSE(ShortcutOf(toolkit::testing::HwndOf(outside)).present);
+  }
+  // "&&" marks no letter.
+  panel.SetCaption("Tom && Jerry");
+  EXPECT_FALSE(ShortcutOf(toolkit::testing::HwndOf(inside)).present);
 }
 
 }  // namespace

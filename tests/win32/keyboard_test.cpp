@@ -113,12 +113,12 @@ TEST_F(Win32KeyboardTest, AKeyStillDownIsNoClickYet) {
   }
 }
 
-// On a window smaller than its controls' extent, Tab scrolls the focused control fully into
-// view, however little of it showed before.
+// On a window made smaller than its controls' extent (the window opens large enough for them,
+// and the host drags its edge), Tab scrolls the focused control fully into view, however little
+// of it showed before.
 TEST(Win32ScrollTest, TabShowsTheWholeFocusedControl) {
   TForm form;
   form.SetPosition(5, 2);
-  form.SetOuterSize(260, 200);
   TButton& top_left = form.Add<TButton>("top_left");
   top_left.SetBounds(10, 10, 60, 25);
   top_left.SetTabOrder(0);
@@ -129,6 +129,8 @@ TEST(Win32ScrollTest, TabShowsTheWholeFocusedControl) {
   wide.SetBounds(150, 160, 300, 24);
   wide.SetTabOrder(2);
   form.Show();
+  Settle();
+  SetWindowPos(HwndOf(form), nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
   Settle();
   RECT client;
   GetClientRect(HwndOf(form), &client);

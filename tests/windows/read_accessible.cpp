@@ -81,7 +81,7 @@ HWND ShownTopLevel(const std::wstring& title) {
     HWND found = nullptr;
   } search{title};
   EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto& search = *reinterpret_cast<Search*>(data);
         const int length = GetWindowTextLengthW(window);
         if (length != static_cast<int>(search.title.size()) || !IsWindowVisible(window) ||
@@ -155,7 +155,7 @@ int PrintChildren(HWND top) {
   std::vector<HWND> children;
   EnumChildWindows(
       top,
-      [](HWND child, LPARAM list) -> BOOL {
+      [](HWND child, LPARAM list) CALLBACK -> BOOL {
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
         return TRUE;
       },

@@ -201,7 +201,13 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
     return Standard([&](IAccessible* s) { return s->get_accHelpTopic(file, child, topic); });
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
-    return Standard([&](IAccessible* s) { return s->get_accKeyboardShortcut(child, out); });
+    if (out == nullptr)
+      return E_POINTER;
+    if (!IsSelf(child)) {
+      return Standard([&](IAccessible* s) { return s->get_accKeyboardShortcut(child, out); });
+    }
+    return FromFacts(
+        [&](const AccessibleFacts& f) { return GiveString(f.keyboard_shortcut, out); });
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     return Standard([&](IAccessible* s) { return s->get_accFocus(out); });

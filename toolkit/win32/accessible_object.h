@@ -20,6 +20,8 @@ struct AccessibleFacts {
   std::wstring name, description, value;
   AccessibleRole role;
   bool focusable, focused, unavailable;
+  // The key that brings the focus to it or into its panel ("Alt+Q"), empty when there is none.
+  std::wstring keyboard_shortcut{};
 };
 
 // Answers WM_GETOBJECT for hwnd's client object with an IAccessible whose name, role, state and

@@ -4,6 +4,7 @@
 
 #include "toolkit/win32/event_loop.h"
 #include "toolkit/win32/program_name.h"
+#include "toolkit/win32/system_functions.h"
 #include "toolkit/win32/wide.h"
 
 namespace toolkit {
@@ -52,8 +53,8 @@ void TApplication::Initialize(int argc, char** argv) {
     internal::SetProgramName(name);
   }
   // The manifest asks for this already; where it is missing (a test run), the windows still
-  // scale with each monitor's dpi. Refused when the manifest has set it.
-  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  // scale with each monitor's dpi, as far as the system can.
+  internal::BecomeDpiAware();
   internal::LoopWindow();
 }
 

@@ -42,7 +42,7 @@ bool AnyFormShown() {
   bool shown = false;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM found) -> BOOL {
+      [](HWND hwnd, LPARAM found) CALLBACK -> BOOL {
         if (IsWindowVisible(hwnd) &&
             dynamic_cast<internal::FormWindow*>(internal::Win32Native::From(hwnd)) != nullptr) {
           *reinterpret_cast<bool*>(found) = true;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "toolkit/win32/look.h"
+#include "toolkit/win32/system_functions.h"
 
 namespace toolkit::internal {
 
@@ -85,7 +86,7 @@ void FormWindow::SetExtent(SIZE extent) {
 void FormWindow::LoadIcons() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   const auto load = [instance, this](int metric) -> HICON {
-    const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(Dpi()));
+    const int size = SystemMetricForDpi(metric, static_cast<UINT>(Dpi()));
     const wchar_t* const names[] = {L"QS_ICON", MAKEINTRESOURCEW(1)};
     for (const wchar_t* name : names) {
       if (auto* icon = static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, size, size, 0))) {
@@ -105,12 +106,42 @@ void FormWindow::LoadIcons() {
   SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
 }
 
-RECT FormWindow::FittedFrame() const {
-  const int dpi = Dpi();
+SIZE FormWindow::DescribedDecoration() const {
   RECT decoration{0, 0, 0, 0};
-  AdjustWindowRectExForDpi(&decoration, kFormStyle, FALSE, 0, static_cast<UINT>(dpi));
-  const int frame_width = decoration.right - decoration.left;
-  const int frame_height = decoration.bottom - decoration.top;
+  AdjustWindowRectForDpi(&decoration, kFormStyle, 0, static_cast<UINT>(Dpi()));
+  return {decoration.right - decoration.left, decoration.bottom - decoration.top};
+}
+
+SIZE FormWindow::DrawnDecoration() const {
+  RECT window;
+  RECT client;
+  GetWindowRect(Hwnd(), &window);
+  GetClientRect(Hwnd(), &client);
+  // A scroll bar shown takes its room from the client area, not from the frame.
+  const SIZE bars = ShownScrollBars();
+  return {window.right - window.left - client.right - bars.cx,
+          window.bottom - window.top - client.bottom - bars.cy};
+}
+
+SIZE FormWindow::ShownScrollBars() const {
+  SIZE room{0, 0};
+  for (const LONG bar : {OBJID_VSCROLL, OBJID_HSCROLL}) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetScrollBarInfo(Hwnd(), bar, &info) && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0) {
+      if (bar == OBJID_VSCROLL) {
+        room.cx = info.rcScrollBar.right - info.rcScrollBar.left;
+      } else {
+        room.cy = info.rcScrollBar.bottom - info.rcScrollBar.top;
+      }
+    }
+  }
+  return room;
+}
+
+RECT FormWindow::FittedFrame(SIZE decoration) const {
+  const int frame_width = decoration.cx;
+  const int frame_height = decoration.cy;
   RECT current;
   GetWindowRect(Hwnd(), &current);
   int width = outer_size_.cx > 0 ? Scale(outer_size_.cx) : current.right - current.left;
@@ -129,12 +160,23 @@ RECT FormWindow::FittedFrame() const {
   return {corner.x, corner.y, corner.x + width, corner.y + height};
 }
 
-void FormWindow::Open() {
-  const RECT frame = FittedFrame();
+void FormWindow::Place(const RECT& frame) {
   SetWindowPos(Hwnd(), nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
   UpdateScrollBars();
+}
+
+void FormWindow::Open() {
+  const SIZE described = DescribedDecoration();
+  Place(FittedFrame(described));
   ShowWindow(Hwnd(), SW_SHOW);
+  // The frame drawn may be another than the one the system describes (Wine 10's is): the
+  // client area would then be too small for the controls and show scroll bars. Measured once
+  // the window is shown, and the window sized again for the frame it has.
+  const SIZE drawn = DrawnDecoration();
+  if (drawn.cx != described.cx || drawn.cy != described.cy) {
+    Place(FittedFrame(drawn));
+  }
   SetForegroundWindow(Hwnd());
 }
 
@@ -147,35 +189,34 @@ void FormWindow::UpdateScrollBars() {
     return;
   }
   updating_scroll_bars_ = true;
-  // Showing one bar narrows the client area and may call for the other: go round until the
-  // bars stay as they are.
-  for (int round = 0; round < 3; ++round) {
-    RECT client;
-    GetClientRect(Hwnd(), &client);
-    const SIZE wanted{Scale(extent_.cx), Scale(extent_.cy)};
-    bool changed = false;
-    for (const auto& [bar, length, view] : {std::tuple{SB_HORZ, wanted.cx, client.right},
-                                            std::tuple{SB_VERT, wanted.cy, client.bottom}}) {
-      SCROLLINFO before{};
-      before.cbSize = sizeof(before);
-      before.fMask = SIF_ALL;
-      GetScrollInfo(Hwnd(), bar, &before);
-      SCROLLINFO info{};
-      info.cbSize = sizeof(info);
-      info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-      info.nMin = 0;
-      info.nMax = std::max<int>(0, length - 1);
-      info.nPage = static_cast<UINT>(std::max<LONG>(0, view));
-      info.nPos = std::clamp<int>(bar == SB_HORZ ? scrolled_.x : scrolled_.y, 0,
-                                  std::max<int>(0, length - view));
-      changed = changed || before.nMax != info.nMax || before.nPage != info.nPage ||
-                before.nPos != info.nPos;
-      SetScrollInfo(Hwnd(), bar, &info, TRUE);
-      (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = info.nPos;
-    }
-    if (!changed) {
-      break;
-    }
+  // Which bars the extent calls for is decided on the client area as it is with none shown: the
+  // bars shown now narrow it, and would otherwise keep themselves. Showing one bar narrows the
+  // view and may call for the other.
+  RECT client;
+  GetClientRect(Hwnd(), &client);
+  const SIZE shown = ShownScrollBars();
+  const SIZE bare{client.right + shown.cx, client.bottom + shown.cy};
+  const UINT dpi = static_cast<UINT>(Dpi());
+  const SIZE thickness{FrameMetricForDpi(SM_CXVSCROLL, dpi), FrameMetricForDpi(SM_CYHSCROLL, dpi)};
+  const SIZE wanted{Scale(extent_.cx), Scale(extent_.cy)};
+  bool horizontal = wanted.cx > bare.cx;
+  bool vertical = wanted.cy > bare.cy;
+  vertical = vertical || (horizontal && wanted.cy > bare.cy - thickness.cy);
+  horizontal = horizontal || (vertical && wanted.cx > bare.cx - thickness.cx);
+  const SIZE view{bare.cx - (vertical ? thickness.cx : 0),
+                  bare.cy - (horizontal ? thickness.cy : 0)};
+  for (const auto& [bar, length, view_length] :
+       {std::tuple{SB_HORZ, wanted.cx, view.cx}, std::tuple{SB_VERT, wanted.cy, view.cy}}) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = std::max<int>(0, length - 1);
+    info.nPage = static_cast<UINT>(std::max<LONG>(0, view_length));
+    info.nPos = std::clamp<int>(bar == SB_HORZ ? scrolled_.x : scrolled_.y, 0,
+                                std::max<int>(0, length - view_length));
+    SetScrollInfo(Hwnd(), bar, &info, TRUE);
+    (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = info.nPos;
   }
   updating_scroll_bars_ = false;
   PlaceContent();
@@ -291,7 +332,7 @@ void FormWindow::DpiMoved(const RECT& suggested) {
   // Every window made by the toolkit in this one, content and panels before their controls.
   EnumChildWindows(
       Hwnd(),
-      [](HWND child, LPARAM) -> BOOL {
+      [](HWND child, LPARAM) CALLBACK -> BOOL {
         if (Win32Native* native = Win32Native::From(child)) {
           native->DpiChanged();
         }

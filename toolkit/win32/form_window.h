@@ -64,7 +64,15 @@ class FormWindow : public Win32Native {
   AccessibleFacts Facts() const override;
 
  private:
-  RECT FittedFrame() const;
+  // The frame around the client area at the window's DPI, as the system describes it for the
+  // window's style, and as the window has it now.
+  SIZE DescribedDecoration() const;
+  SIZE DrawnDecoration() const;
+  // The room the scroll bars shown take, across and down.
+  SIZE ShownScrollBars() const;
+  // The window's place and size for a frame of that size around the client area.
+  RECT FittedFrame(SIZE decoration) const;
+  void Place(const RECT& frame);
   void UpdateScrollBars();
   void Scroll(int bar, int position);
   void OnScrollMessage(int bar, WPARAM wparam);

@@ -1,7 +1,9 @@
 #include "toolkit/win32/native_control.h"
 
 #include "toolkit/control.h"
+#include "toolkit/win32/group_box_window.h"
 #include "toolkit/win32/look.h"
+#include "toolkit/win32/system_functions.h"
 
 namespace toolkit::internal {
 
@@ -26,8 +28,7 @@ Win32Native* Win32Native::From(HWND hwnd) {
 }
 
 int Win32Native::Dpi() const {
-  const UINT dpi = hwnd_ != nullptr ? GetDpiForWindow(hwnd_) : 0;
-  return dpi != 0 ? static_cast<int>(dpi) : USER_DEFAULT_SCREEN_DPI;
+  return hwnd_ != nullptr ? static_cast<int>(DpiOfWindow(hwnd_)) : USER_DEFAULT_SCREEN_DPI;
 }
 
 int Win32Native::Line() const {
@@ -85,8 +86,11 @@ LRESULT Win32Native::Default(UINT message, WPARAM wparam, LPARAM lparam) {
 LRESULT Win32Native::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETOBJECT:
-      if (const LRESULT answer =
-              AnswerGetObject(hwnd_, wparam, lparam, [this] { return Facts(); })) {
+      if (const LRESULT answer = AnswerGetObject(hwnd_, wparam, lparam, [this] {
+            AccessibleFacts facts = Facts();
+            facts.keyboard_shortcut = KeyboardShortcut();
+            return facts;
+          })) {
         return answer;
       }
       break;
@@ -102,6 +106,20 @@ LRESULT Win32Native::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
   }
   return Default(message, wparam, lparam);
+}
+
+std::wstring Win32Native::KeyboardShortcut() const {
+  // Alt with a panel's marked letter focuses its first control: the key of the panel and of
+  // every control in it, the nearest panel's where one lies in another.
+  for (HWND window = hwnd_; window != nullptr; window = GetParent(window)) {
+    const auto* panel = dynamic_cast<const GroupBoxWindow*>(From(window));
+    if (panel != nullptr && panel->Mnemonic() != 0) {
+      wchar_t letter = panel->Mnemonic();
+      CharUpperBuffW(&letter, 1);
+      return std::wstring(L"Alt+") + letter;
+    }
+  }
+  return {};
 }
 
 AccessibleFacts Win32Native::Facts() const {

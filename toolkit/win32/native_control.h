@@ -56,6 +56,8 @@ class Win32Native : public NativeControl {
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
   virtual AccessibleFacts Facts() const;
+  // The Alt key of the panel the window is or lies in ("Alt+Q"), empty outside any.
+  std::wstring KeyboardShortcut() const;
   // The colours of a system control that its parent is asked for (WM_CTLCOLOR...).
   virtual LRESULT ControlColors(HDC) { return 0; }
   // Made again after a font or dpi change.

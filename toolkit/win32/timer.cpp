@@ -18,15 +18,13 @@
 
 #include "toolkit/error_box.h"
 #include "toolkit/win32/event_loop.h"
+#include "toolkit/win32/system_functions.h"
 
 namespace toolkit {
 
 namespace {
 
 bool refuse_timers_for_testing = false;
-
-// Not in every SDK's headers: a timer as precise as the system's clock (Windows 10 1803 on).
-constexpr DWORD kHighResolution = 0x00000002;
 
 constexpr std::int64_t kWakeEarlyMs = 2;
 
@@ -112,10 +110,7 @@ bool TTimer::Impl::MakeThread() {
     return true;
   }
   if (waitable == nullptr) {
-    waitable = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
-  }
-  if (waitable == nullptr) {
-    waitable = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+    waitable = internal::CreatePreciseWaitableTimer();
   }
   if (changed == nullptr) {
     changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);

@@ -205,7 +205,9 @@ TEST(Manifest, BindsCommonControlsSix) {
   std::wstring path(MAX_PATH, L'\0');
   path.resize(GetModuleFileNameW(comctl, path.data(), MAX_PATH));
   CharLowerW(path.data());
-  EXPECT_NE(path.find(L"\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+  // The folder names the processor: amd64 for the 64-bit program, x86 for the 32-bit one.
+  const std::wstring folder = sizeof(void*) == 8 ? L"\\winsxs\\amd64_" : L"\\winsxs\\x86_";
+  EXPECT_NE(path.find(folder + L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
             std::wstring::npos)
       << "comctl32 from " << Narrow(path);
 }
