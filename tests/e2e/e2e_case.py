@@ -13,15 +13,19 @@ from board_checks import BoardChecks
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 
+# What a run whose every test was skipped ends with, CTest's SKIP_RETURN_CODE for the suites.
+ALL_SKIPPED = 77
+
+
 def program_under_test():
     """QS_EXE, as CTest gives it; else, for a suite run as a script
     (`python3 test_quiz.py build/quiz-scoreboard`), its first argument, taken off so that
-    unittest does not read it as a test's name. Under `python3 -m unittest` every argument is
-    unittest's own and stays."""
+    unittest does not read it as a test's name. Under `python3 -m unittest`, or this module's
+    own run, every argument is unittest's own and stays."""
     exe = os.environ.get("QS_EXE")
     if exe:
         return exe
-    as_script = sys.argv[0].endswith(".py")
+    as_script = os.path.basename(sys.argv[0]).startswith("test_")
     if as_script and len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
         return sys.argv.pop(1)
     return ""
@@ -63,3 +67,20 @@ class ScoreboardCase(BoardChecks, unittest.TestCase):
     def assertTexts(self, expected):
         for name, text in expected.items():
             self.assertEqual(self.board.text(name), text, name)
+
+
+def run_suites(argv):
+    """Runs the suites named in argv as `python3 -m unittest` does (its options too), and gives
+    the exit code: 1 if a test failed, ALL_SKIPPED if every test was skipped (a suite that
+    could not run here checked nothing, which is no pass), else 0."""
+    result = unittest.main(module=None, argv=[sys.argv[0], *argv], exit=False).result
+    if not result.wasSuccessful():
+        return 1
+    if result.testsRun and len(result.skipped) == result.testsRun:
+        print(f"every one of the {result.testsRun} tests was skipped", file=sys.stderr)
+        return ALL_SKIPPED
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(run_suites(sys.argv[1:]))

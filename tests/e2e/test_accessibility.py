@@ -42,14 +42,17 @@ class ScreenReader(ScoreboardCase):
         self.assertIn("1", board.accessible("edt1").name)
         self.assertIn("команд", board.accessible("edt1").name.lower())
 
-        roles = {}
+        # By the role itself: its name ("push button", "button") is the library's own wording.
+        import pyatspi
+        kinds = {pyatspi.ROLE_PUSH_BUTTON: "buttons", pyatspi.ROLE_TEXT: "fields"}
+        counts = {}
         for acc in self.descendants():
-            role = acc.getRoleName()
-            if role in ("push button", "text"):
-                roles[role] = roles.get(role, 0) + 1
-                self.assertTrue(acc.name, f"a {role} without a name")
+            kind = kinds.get(acc.getRole())
+            if kind:
+                counts[kind] = counts.get(kind, 0) + 1
+                self.assertTrue(acc.name, f"one of the {kind} without a name")
         # 13 buttons in each of four panels and 8 on the side; 5 fields per panel and 4 names.
-        self.assertEqual(roles, {"push button": 4 * 13 + 8, "text": 4 * 5 + 4})
+        self.assertEqual(counts, {"buttons": 4 * 13 + 8, "fields": 4 * 5 + 4})
 
     def test_a_press_through_the_interface_scores_and_locks(self):
         board = self.board

@@ -43,18 +43,20 @@ def accessible_tree(root):
 def window_parts(everything, extents):
     """Of the program's accessible objects: the viewport (the visible part of the scrolled
     client area), the two scroll bars (horizontal, vertical; None where hidden) and each
-    focusable control by its name in the layout. extents gives an object's rectangle."""
-    panel = next(acc for acc in everything if acc.getRoleName() == "panel")
+    focusable control by its name in the layout. extents gives an object's rectangle. Objects
+    are told apart by their roles, never the roles' names, which are the library's wording."""
+    import pyatspi
+    panel = next(acc for acc in everything if acc.getRole() == pyatspi.ROLE_PANEL)
     content = panel.parent
     viewport = content.parent
-    bars = [acc for acc in everything if acc.getRoleName() == "scroll bar"]
+    bars = [acc for acc in everything if acc.getRole() == pyatspi.ROLE_SCROLL_BAR]
     # A hidden scroll bar is not in the tree.
     horizontal = next((b for b in bars if extents(b)[2] > extents(b)[3]), None)
     vertical = next((b for b in bars if extents(b)[2] < extents(b)[3]), None)
     cx, cy, _, _ = extents(content)
     controls = {}
     for acc in everything:
-        if acc.getRoleName() not in ("push button", "text"):
+        if acc.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT):
             continue
         x, y, w, h = extents(acc)
         # Where it sits in the content tells which control of the layout it is.
@@ -265,7 +267,8 @@ class SmallScreenCase(ScoreboardCase):
         self.scroll_to(False, False)
         vx, vy, _, _ = board.extents(self.viewport)
         px, py = layout.PANEL_ORIGIN[1]
-        panel = next(acc for acc in board.tree() if acc.getRoleName() == "panel"
+        import pyatspi
+        panel = next(acc for acc in board.tree() if acc.getRole() == pyatspi.ROLE_PANEL
                      and board.extents(acc)[:2] == (vx + px, vy + py))
         harness.wait_until(lambda: panel.name == "Owls", what="team 1's new caption")
 

@@ -36,10 +36,11 @@ class OnWayland(WaylandCase):
     sound = True
 
     def contest_field_text(self, team, contest):
+        import pyatspi
         stack = [self.board._atspi_app]
         while stack:
             acc = stack.pop()
-            if (acc.getRoleName() == "text" and f"Команда №{team}" in acc.name
+            if (acc.getRole() == pyatspi.ROLE_TEXT and f"Команда №{team}" in acc.name
                     and contest in acc.name and "балл" not in acc.name):
                 return acc.queryText().getText(0, -1)
             stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
