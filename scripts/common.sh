@@ -21,7 +21,7 @@ install_missing() {
   # A release may lack a package (Debian testing has no Wine at times): apt would refuse the
   # whole list for it, so it is left out and named, and what needs it is skipped later.
   for pkg in "${missing[@]}"; do
-    if apt-cache policy "$pkg" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+    if [[ $(apt-cache policy "$pkg" 2>/dev/null) == *"Candidate: "[^\(]* ]]; then
       available+=("$pkg")
     else
       unavailable+=("$pkg")
