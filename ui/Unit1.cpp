@@ -102,14 +102,18 @@ toolkit::TTimer& TForm1::Timer(const std::string& name) const {
 void TForm1::OnStart() {
   std::vector<std::string> names;
   for (int team = 1; team <= scoring::kTeamCount; ++team) {
+    names.push_back(SpokenTeamName(name_fields_[scoring::TTeam(team).Index()]->Text()));
+  }
+  // Told before the renames below: a screen reader takes their events in turn, and the news
+  // would wait behind all of them.
+  toolkit::Announce(*this, StartNews(names));
+  for (int team = 1; team <= scoring::kTeamCount; ++team) {
     const std::size_t index = scoring::TTeam(team).Index();
     TTeamPanel& panel = teams_[index];
     panel.box->SetCaption(name_fields_[index]->Text());
     NameForScreenReaders(panel);
-    names.push_back(panel.spoken_name);
   }
   sheet_.Reset();
-  toolkit::Announce(*this, StartNews(names));
 }
 
 void TForm1::OnScore(int team, int contest, int button) {

@@ -15,12 +15,16 @@ import threading
 import time
 import tty
 import unittest
+from collections import Counter
 
 import harness
 from e2e_case import EXE, ScoreboardCase
 
 # A line of Orca's log with what it says, and after it the voice it says it in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
+
+# Orca's last step at start, from which on it handles events and keys (Orca 43, Orca 48).
+ORCA_STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 
 # Orca can take long to start on a busy machine: it loads its scripts and braille tables first.
 ORCA_START_SECONDS = 120
@@ -71,9 +75,8 @@ class ScoreboardUnderOrca(harness.Scoreboard):
         self._procs.append(orca)
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
         try:
-            # Orca's last step at start: from here on it handles events and keys.
             harness.wait_until(lambda: orca.poll() is not None
-                               or any("ORCA: Starting registry" in l for l in self.orca_lines),
+                               or any(m in l for l in self.orca_lines for m in ORCA_STARTED),
                                timeout=ORCA_START_SECONDS, what="Orca")
         except harness.Timeout:
             raise OrcaNotStarted(f"Orca did not start within {ORCA_START_SECONDS} s")
@@ -120,6 +123,7 @@ class UnderOrca(ScoreboardCase):
         super().setUp()
         self.addCleanup(self.keep_log)
         self.mark = 0
+        self.news = []
 
     # -- helpers ------------------------------------------------------------------------------
 
@@ -155,6 +159,19 @@ class UnderOrca(ScoreboardCase):
         except harness.Timeout:
             self.fail(f"Orca did not say {text!r}; it said {self.board.spoken(self.mark)}")
 
+    def hear_news(self, text, timeout=20):
+        """Waits until Orca has said the program's news, and counts it as told once more."""
+        self.news.append(text)
+        self.hear(text, timeout)
+
+    def assertEachNewsSpokenOnce(self):
+        """Each news was said as often as it was told: not lost, nor said twice by two ways of
+        telling it. Orca is given a moment to say a late second one."""
+        time.sleep(2)
+        said = Counter(u.rstrip(".") for u in self.board.spoken())
+        told = Counter(self.news)
+        self.assertEqual({text: said[text] for text in told}, dict(told))
+
     def keep_log(self):
         """Keeps Orca's whole log for a person to read, where screenshots are kept (when
         QS_E2E_SHOTS names a folder)."""
@@ -175,13 +192,18 @@ class UnderOrca(ScoreboardCase):
         board = self.board
         self.focus("Button112")
         board.key("space")
-        self.hear("Команда №1, 1. Кто быстрее: 5")
+        self.hear_news("Команда №1, 1. Кто быстрее: 5")
         board.key("space")
-        self.hear("Команда №1, 1. Кто быстрее: 10")
+        self.hear_news("Команда №1, 1. Кто быстрее: 10")
         board.key("Return")
-        self.hear("Команда №1, 1. Кто быстрее: 15")
-        harness.wait_until(lambda: board.text("Edit11") == "15", what="three presses counted")
+        self.hear_news("Команда №1, 1. Кто быстрее: 15")
+        # Two presses a few milliseconds apart: both news are said.
+        board.key("space", "space")
+        self.hear_news("Команда №1, 1. Кто быстрее: 20")
+        self.hear_news("Команда №1, 1. Кто быстрее: 25")
+        harness.wait_until(lambda: board.text("Edit11") == "25", what="five presses counted")
         self.assertFocused("Button112")
+        self.assertEachNewsSpokenOnce()
         # Orca's speech went through speech-dispatcher and espeak-ng into the null sink.
         streams = subprocess.run(["pactl", "list", "sink-inputs"], env=board.env,
                                  capture_output=True, text=True, check=True).stdout
@@ -194,42 +216,43 @@ class UnderOrca(ScoreboardCase):
 
         self.focus("btn1")
         board.key("space")
-        self.hear("Викторина началась: Совы, Ежи, Лисы, Волки")
+        self.hear_news("Викторина началась: Совы, Ежи, Лисы, Волки")
         self.assertFocused("btn1")
 
         for team, name in ((1, "Совы"), (2, "Ежи")):
             self.focus(f"Button{team}12")
             board.key("space")
-            self.hear(f"{name}, 1. Кто быстрее: 5")
+            self.hear_news(f"{name}, 1. Кто быстрее: 5")
             board.key("space")
-            self.hear(f"{name}, 1. Кто быстрее: 10")
+            self.hear_news(f"{name}, 1. Кто быстрее: 10")
             self.assertFocused(f"Button{team}12")
             self.focus(f"Button{team}1")
             board.key("space")
-            self.hear(f"{name}, общее число баллов: 10; конкурс закрыт")
+            self.hear_news(f"{name}, общее число баллов: 10; конкурс закрыт")
 
         self.focus("btn9")
         board.key("space")
-        self.hear("Лидеры: Совы, Ежи")
+        self.hear_news("Лидеры: Совы, Ежи")
         self.assertFocused("btn9")
 
         self.focus("btn2")
         board.key("space")
-        self.hear("30 секунд: старт")
+        self.hear_news("30 секунд: старт")
         self.focus("btn5")
         board.key("space")
-        self.hear("30 секунд: стоп")
+        self.hear_news("30 секунд: стоп")
         self.assertFocused("btn5")
 
         # Time up is told wherever the focus is.
         self.focus("btn2")
         board.key("space")
-        self.hear("30 секунд: старт")
+        self.hear_news("30 секунд: старт")
         started = time.monotonic()
         self.focus("Button322")
-        self.hear("30 секунд: время вышло", timeout=45)
+        self.hear_news("30 секунд: время вышло", timeout=45)
         self.assertGreater(time.monotonic() - started, 25)
         self.assertFocused("Button322")
+        self.assertEachNewsSpokenOnce()
 
 
 if __name__ == "__main__":

@@ -111,9 +111,59 @@ TEST_F(News, StartTellsThatTheQuizHasStartedWithTheFourNames) {
             std::vector<std::string>{"Викторина началась: Совы, ШЦ, Лисы, Волки"});
 }
 
-// Without a collector the news goes to screen readers: a status bar that is never shown holds
-// notifications, and the latest news are their names; Orca speaks a notification that shows up.
+// A screen reader takes events in turn: news told after the 76 renames that "Начать" causes
+// would wait behind all of them, so it is told while the controls still have their old names.
+TEST_F(News, StartIsToldBeforeThePanelsControlsTakeTheNewNames) {
+  TypeInto("edt1", "Совы");
+  std::vector<std::string> names_when_told;
+  const auto previous = toolkit::SetAnnouncementSink([&](const std::string&) {
+    for (const char* control : {"GroupBox1", "Edit10", "Button112", "Button14"}) {
+      names_when_told.push_back(QAccessible::queryAccessibleInterface(WidgetOf(Control(control)))
+                                    ->text(QAccessible::Name)
+                                    .toStdString());
+    }
+  });
+  Form().btn1Click();
+  toolkit::SetAnnouncementSink(previous);
+  EXPECT_EQ(names_when_told,
+            (std::vector<std::string>{"Команда №1", "Команда №1, Общее число баллов",
+                                      "Команда №1, 1. Кто быстрее, +5 балл",
+                                      "Команда №1, 4. Дешифратор, Ok"}));
+  EXPECT_EQ(WidgetOf(Control("Button112"))->accessibleName().toStdString(),
+            "Совы, 1. Кто быстрее, +5 балл");
+}
+
+// Without a collector the news goes to screen readers. Where Qt has an announcement event it
+// leaves nothing behind; elsewhere a status bar that is never shown holds notifications, and the
+// latest news are their names (Orca speaks a notification that shows up).
 class NewsForScreenReaders : public WindowTest {};
+
+// Whether an object a screen reader can see (one not marked invisible) carries one of the texts.
+bool ShowsAny(QAccessibleInterface* object, const std::set<std::string>& texts) {
+  if (!object->state().invisible && texts.contains(object->text(QAccessible::Name).toStdString())) {
+    return true;
+  }
+  for (int i = 0; i < object->childCount(); ++i) {
+    if (QAccessibleInterface* child = object->child(i);
+        child != nullptr && ShowsAny(child, texts)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(NewsForScreenReaders, ChangeNoPixelNorTheFocusAndShowInNoVisibleObject) {
+  QWidget* window = WidgetOf(Form());
+  Button("Button212").SetFocus();
+  const QImage before = window->grab().toImage();
+  const std::set<std::string> told = {"первая", "вторая", "третья", "четвёртая", "пятая"};
+  for (const std::string& text : told) {
+    toolkit::Announce(Form(), text);
+  }
+  EXPECT_FALSE(ShowsAny(QAccessible::queryAccessibleInterface(window), told));
+  EXPECT_EQ(FocusedName(), "Button212");
+  EXPECT_EQ(window->grab().toImage(), before);
+}
 
 QAccessibleInterface* ChildWithRole(QAccessibleInterface* parent, QAccessible::Role role) {
   for (int i = 0; i < parent->childCount(); ++i) {
@@ -125,6 +175,9 @@ QAccessibleInterface* ChildWithRole(QAccessibleInterface* parent, QAccessible::R
 }
 
 TEST_F(NewsForScreenReaders, AreNotificationsInAHiddenStatusBarThatChangeNoPixel) {
+  if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)) {
+    GTEST_SKIP() << "Qt " << qVersion() << " tells news with its announcement event";
+  }
   QWidget* window = WidgetOf(Form());
   const QImage before = window->grab().toImage();
   for (const char* text : {"первая", "вторая", "третья", "четвёртая", "пятая"}) {

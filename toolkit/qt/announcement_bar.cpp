@@ -1,7 +1,10 @@
 #include "toolkit/qt/announcement_bar.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 
 namespace toolkit::internal {
 
@@ -56,8 +59,18 @@ void AnnouncementBar::Tell(const QString& text) {
   next_ = (next_ + 1) % notifications_.size();
   // Changing the name also tells screen readers to forget the one they may have kept.
   notification->setAccessibleName(text);
-  QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  // Shown once the handler that told the news has returned, after the events of the changes it
+  // made: Orca 43 drops a notification's show that it takes from a queue of more than 50 events,
+  // as after the renames of all the panels' controls when the news came first.
+  QMetaObject::invokeMethod(
+      notification,
+      [notification] {
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace toolkit::internal
+
+#endif

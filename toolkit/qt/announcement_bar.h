@@ -8,7 +8,13 @@
 // notifications take turns, so that a screen reader that reads a name a moment after the event
 // still finds the text told with it when news follow each other quickly. Nothing of this is
 // drawn: the bar and its notifications stay hidden and take no room.
+//
+// From Qt 6.8 on, an announcement event does this (Orca 48 speaks it), and the bar is not built.
 #pragma once
+
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
 #include <QString>
 #include <QWidget>
@@ -34,3 +40,5 @@ class AnnouncementBar : public QWidget {
 };
 
 }  // namespace toolkit::internal
+
+#endif
