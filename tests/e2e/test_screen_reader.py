@@ -125,6 +125,16 @@ class UnderOrca(ScoreboardCase):
         self.mark = 0
         self.news = []
 
+    def quits_cleanly(self):
+        """As everywhere, but for one line of Qt's own: a screen reader that answers a key
+        event late (Orca on a loaded machine) makes Qt's accessibility bridge report the late
+        answer, and then the key goes on to the window as usual."""
+        code = self.board.quit()
+        lines = [line for line in self.board.output().splitlines()
+                 if not line.startswith("QSpiApplication::keyEventError")]
+        self.assertEqual(lines, [])
+        self.assertEqual(code, 0)
+
     # -- helpers ------------------------------------------------------------------------------
 
     def focus(self, control):
