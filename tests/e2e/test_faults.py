@@ -47,7 +47,9 @@ class DisplayLost(FaultCase):
     def ends_with_qts_line(self, board, server):
         server.send_signal(signal.SIGTERM)
         code = board.app.wait(15)
-        self.assertEqual(code, 1, f"exit status {code} (a negative one is a signal)")
+        # Qt's own status: 1 from its X11 plugin, 255 from Qt 6.8's Wayland one; a negative
+        # one would be a signal.
+        self.assertGreater(code, 0, f"exit status {code}")
         # Qt's words, which the program leaves as they are: only that there are some.
         self.assertNotEqual(board.output().strip(), "", "nothing said why it ended")
         self.assert_no_core()

@@ -126,12 +126,14 @@ class UnderOrca(ScoreboardCase):
         self.news = []
 
     def quits_cleanly(self):
-        """As everywhere, but for one line of Qt's own: a screen reader that answers a key
-        event late (Orca on a loaded machine) makes Qt's accessibility bridge report the late
-        answer, and then the key goes on to the window as usual."""
+        """As everywhere, but for the lines of Qt's own accessibility bridge about its talk
+        with the screen reader: a key event Orca answered late (on a loaded machine; the key
+        then goes on to the window as usual), or an event Orca 48 subscribes to that Qt 6.8
+        does not know ("Window:Destroy:")."""
         code = self.board.quit()
         lines = [line for line in self.board.output().splitlines()
-                 if not line.startswith("QSpiApplication::keyEventError")]
+                 if not line.startswith(("QSpiApplication::keyEventError",
+                                         "qt.accessibility.atspi:"))]
         self.assertEqual(lines, [])
         self.assertEqual(code, 0)
 
