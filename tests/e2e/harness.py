@@ -376,7 +376,8 @@ class Scoreboard:
             if not self.accessibility or text.isascii():
                 return
             try:
-                wait_until(lambda: self.text(name) == text, timeout=1, what="typed text")
+                # A loaded machine's accessibility bus can lag a second behind the field.
+                wait_until(lambda: self.text(name) == text, timeout=3, what="typed text")
                 return
             except Timeout:
                 continue
