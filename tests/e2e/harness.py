@@ -368,7 +368,7 @@ class Scoreboard:
         xdotool types a letter that the keyboard map lacks by remapping a spare key for it, and
         the X server now and then delivers the key after the map has moved on; such a letter
         is lost before it reaches any program. So the field is read back and typed again."""
-        for _ in range(3):
+        for _ in range(5):
             self.click(name)
             self.key("ctrl+a", "BackSpace")
             if text:
