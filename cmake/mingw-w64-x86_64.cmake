@@ -1,21 +1,4 @@
-# Cross-compiles for 64-bit Windows with Debian's mingw-w64 compilers. The "-posix" ones: the
-# default "-win32" flavour has no std::thread or std::mutex in GCC 12.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64 compilers.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(QS_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${QS_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QS_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${QS_MINGW_TRIPLET}-windres)
-set(CMAKE_OBJDUMP ${QS_MINGW_TRIPLET}-objdump)
-
-# Headers and libraries come from the cross tree only; programs (python3, makensis) from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${QS_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# One self-contained .exe: libstdc++, libgcc and winpthread linked in, so that it needs no DLL
-# beyond Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
