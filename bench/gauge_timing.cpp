@@ -18,6 +18,7 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/sound.h"
+#include "toolkit/testing/hooks.h"
 #include "toolkit/timer.h"
 #include "ui/Unit1.h"
 #include "ui/find_control.h"

@@ -3,7 +3,6 @@
 // the screen changes; without a screen reader the text goes nowhere.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace toolkit {
@@ -12,10 +11,5 @@ class TControl;
 
 // Says the text as news from the window that holds the control.
 void Announce(const TControl& source, const std::string& text);
-
-// Replaces what Announce does, for tests that read the texts; an empty function restores it.
-// Gives the sink it replaced.
-std::function<void(const std::string&)> SetAnnouncementSink(
-    std::function<void(const std::string&)> sink);
 
 }  // namespace toolkit

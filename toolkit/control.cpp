@@ -2,6 +2,9 @@
 // places in the tab order. The back-ends give the rest (toolkit/qt/control.cpp and its peers).
 #include "toolkit/control.h"
 
+#include "toolkit/form.h"
+#include "toolkit/shared/platform.h"
+
 namespace toolkit {
 
 TControl::TControl(TWinControl* parent, std::string name, std::unique_ptr<NativeControl> native)
@@ -10,6 +13,17 @@ TControl::TControl(TWinControl* parent, std::string name, std::unique_ptr<Native
 }
 
 TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  internal::PlaceNative(*this, left, top, width, height);
+  if (auto* form = dynamic_cast<TForm*>(parent_)) {
+    form->UpdateExtent();
+  }
+}
+
+void TControl::SetLeft(int left) {
+  SetBounds(left, Top(), Width(), Height());
+}
 
 void TControl::SetColor(TColor color) {
   color_ = color;

@@ -27,8 +27,9 @@ class TForm : public TWinControl {
   void SetPosition(int left, int top);
   void SetOuterSize(int width, int height);
 
-  // The window icon, from PNG files or Qt resource paths (":/..."), one per size.
-  void SetIcon(const std::vector<std::string>& pngFiles);
+  // The window's icon: the program's own, by the name it is installed under, in every size the
+  // program carries. On Windows that is the icon of the .exe, whatever the name.
+  void SetIcon(const std::string& name);
 
   // The control that takes the focus when the window opens.
   void SetActiveControl(TControl& control);

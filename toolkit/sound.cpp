@@ -2,6 +2,7 @@
 
 #include "toolkit/shared/platform.h"
 #include "toolkit/shared/stand_in.h"
+#include "toolkit/testing/hooks.h"
 
 namespace toolkit {
 

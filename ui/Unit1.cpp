@@ -21,27 +21,13 @@ namespace ui {
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-const std::vector<std::string>& IconFiles() {
-  static const std::vector<std::string> kFiles = {
-      ":/icons/quiz-scoreboard-16.png",  ":/icons/quiz-scoreboard-24.png",
-      ":/icons/quiz-scoreboard-32.png",  ":/icons/quiz-scoreboard-48.png",
-      ":/icons/quiz-scoreboard-64.png",  ":/icons/quiz-scoreboard-96.png",
-      ":/icons/quiz-scoreboard-128.png",
-  };
-  return kFiles;
-}
-
-}  // namespace
-
 TForm1::TForm1() {
   SetCaption("Логико-алгоритмическая викторина");
   SetPosition(5, 2);
   SetOuterSize(1022, 736);
   SetColor(toolkit::clMoneyGreen);
   SetFont(FontOf(TFontId::kWindow));
-  SetIcon(IconFiles());
+  SetIcon("quiz-scoreboard");
 
   const TButtonBinder bind = [this](toolkit::TButton& button) { Bind(button); };
   for (const TTeamPanelPlace& place : TeamPanels()) {

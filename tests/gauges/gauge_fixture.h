@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/sound.h"
+#include "toolkit/testing/hooks.h"
 #include "window_fixture.h"
 
 namespace testing_support {

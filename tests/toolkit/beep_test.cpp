@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "toolkit/sound.h"
+#include "toolkit/testing/hooks.h"
 
 namespace toolkit {
 namespace {

@@ -320,7 +320,7 @@ QList<QSize> IconSizes(const TForm& form) {
 
 TEST_F(FormTest, TheIconHoldsEverySizeGivenFromTheStart) {
   QTemporaryDir dir;
-  form.SetIcon(IconFiles(dir, {16, 32, 48}, Qt::blue));
+  SetIconFiles(form, IconFiles(dir, {16, 32, 48}, Qt::blue));
   // Already as the window first shows, before any event is handled: a window manager reads
   // the icon when the window is mapped, and Qt's own title bar on Wayland in its first paint.
   form.Show();
@@ -335,7 +335,7 @@ TEST_F(FormTest, TheIconKeepsThePixelsOfItsFilesExactly) {
   // would come out as (170, 85, 0).
   const QColor faint(201, 77, 13, 3);
   QTemporaryDir dir;
-  form.SetIcon(IconFiles(dir, {16}, faint));
+  SetIconFiles(form, IconFiles(dir, {16}, faint));
   form.Show();
   const std::vector<QImage> shown = ShownIcon(form);
   ASSERT_EQ(Sizes(shown), (QList<QSize>{{16, 16}}));
@@ -355,7 +355,7 @@ TEST_F(FormTest, AnIconOfOpaqueOrPaletteFilesKeepsItsColours) {
     SCOPED_TRACE(::testing::PrintToString(c.color));
     QTemporaryDir dir;
     TForm window;
-    window.SetIcon(IconFiles(dir, {24}, c.color, c.format));
+    SetIconFiles(window, IconFiles(dir, {24}, c.color, c.format));
     window.Show();
     const std::vector<QImage> shown = ShownIcon(window);
     ASSERT_EQ(Sizes(shown), (QList<QSize>{{24, 24}}));
@@ -366,8 +366,8 @@ TEST_F(FormTest, AnIconOfOpaqueOrPaletteFilesKeepsItsColours) {
 TEST_F(FormTest, TheLastIconGivenBeforeTheWindowShowsIsTheOne) {
   QTemporaryDir dir;
   QTemporaryDir other;
-  form.SetIcon(IconFiles(dir, {16, 32, 48}, Qt::blue));
-  form.SetIcon(IconFiles(other, {24}, Qt::red));
+  SetIconFiles(form, IconFiles(dir, {16, 32, 48}, Qt::blue));
+  SetIconFiles(form, IconFiles(other, {24}, Qt::red));
   form.Show();
   EXPECT_EQ(IconSizes(form), (QList<QSize>{{24, 24}}));
 }
@@ -375,7 +375,7 @@ TEST_F(FormTest, TheLastIconGivenBeforeTheWindowShowsIsTheOne) {
 TEST_F(FormTest, AnIconGivenToAShownWindowIsItsIconAtOnce) {
   form.Show();
   QTemporaryDir dir;
-  form.SetIcon(IconFiles(dir, {16, 32}, Qt::blue));
+  SetIconFiles(form, IconFiles(dir, {16, 32}, Qt::blue));
   EXPECT_EQ(IconSizes(form), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 

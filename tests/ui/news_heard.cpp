@@ -1,6 +1,6 @@
 #include "news_heard.h"
 
-#include "toolkit/announcement.h"
+#include "toolkit/testing/hooks.h"
 
 namespace testing_support {
 

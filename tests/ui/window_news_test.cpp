@@ -13,6 +13,7 @@
 #include "news_heard.h"
 #include "toolkit/announcement.h"
 #include "toolkit/qt/testing.h"
+#include "toolkit/testing/hooks.h"
 #include "window_fixture.h"
 
 namespace {

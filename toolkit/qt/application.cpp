@@ -10,10 +10,10 @@
 
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/platform_theme.h"
+#include "toolkit/shared/base_name.h"
+#include "toolkit/shared/platform.h"
 
 namespace toolkit {
-
-TApplication Application;
 
 namespace {
 
@@ -25,12 +25,6 @@ char* qt_argv[2] = {nullptr, nullptr};
 // exit() when the display is gone, and a QApplication destroyed there under live windows
 // crashed.
 QApplication* qt_application = nullptr;
-
-std::string BaseName(const char* path) {
-  const std::string full = path != nullptr ? path : "";
-  const auto slash = full.rfind('/');
-  return slash == std::string::npos ? full : full.substr(slash + 1);
-}
 
 // Whether there is a display for Qt to try: one named, or a platform asked for. What goes
 // wrong with it from there is Qt's to say.
@@ -51,7 +45,7 @@ void EndFormsAtExit() {
 }  // namespace
 
 void TApplication::Initialize(int argc, char** argv) {
-  program_name = BaseName(argc > 0 ? argv[0] : nullptr);
+  program_name = internal::BaseName(argc > 0 ? argv[0] : nullptr);
   if (!DisplayNamed()) {
     // Started from a text console or over ssh without X forwarding: Qt's own report of this
     // is a dozen lines about plugins.
@@ -71,25 +65,19 @@ void TApplication::Initialize(int argc, char** argv) {
   internal::EnsureProgramLook();
 }
 
-int TApplication::Run() {
-  int code = 0;
-  if (!forms_.empty() && qt_application != nullptr) {
-    forms_.front()->Show();
-    static const bool ending_registered = std::atexit(EndFormsAtExit) == 0;
-    static_cast<void>(ending_registered);
-    code = QApplication::exec();
-  }
-  Terminate();
-  delete qt_application;
-  qt_application = nullptr;
-  return code;
+namespace internal {
+
+int RunEventLoop() {
+  static const bool ending_registered = std::atexit(EndFormsAtExit) == 0;
+  static_cast<void>(ending_registered);
+  return QApplication::exec();
 }
 
-void TApplication::Terminate() {
-  // The forms' widgets must go while the QApplication still exists.
-  while (!forms_.empty()) {
-    forms_.pop_back();
-  }
+void EndEventLoop() {
+  delete qt_application;
+  qt_application = nullptr;
 }
+
+}  // namespace internal
 
 }  // namespace toolkit

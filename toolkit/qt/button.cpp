@@ -39,12 +39,6 @@ void TButton::SetCaption(const std::string& caption) {
       ->setText(internal::ToQString(caption));
 }
 
-void TButton::Click() {
-  if (Enabled() && on_click_) {
-    on_click_();
-  }
-}
-
 void TButton::FontChanged() {
   internal::SetRoleColors(*internal::WidgetOf(*this), {CaptionColor(Font())});
 }

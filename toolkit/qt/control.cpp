@@ -2,25 +2,22 @@
 
 #include <QWidget>
 
-#include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/native_control.h"
+#include "toolkit/shared/platform.h"
 
 namespace toolkit {
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-  internal::WidgetOf(*this)->setGeometry(left, top, width, height);
-  if (auto* form = dynamic_cast<TForm*>(parent_)) {
-    form->UpdateExtent();
-  }
+namespace internal {
+
+void PlaceNative(const TControl& control, int left, int top, int width, int height) {
+  WidgetOf(control)->setGeometry(left, top, width, height);
 }
+
+}  // namespace internal
 
 int TControl::Left() const {
   return internal::WidgetOf(*this)->x();
-}
-
-void TControl::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
 }
 
 int TControl::Top() const {

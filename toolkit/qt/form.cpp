@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QDir>
 #include <QPoint>
 #include <QStringList>
 #include <algorithm>
@@ -86,10 +87,15 @@ void TForm::SetOuterSize(int width, int height) {
   WindowOf(*this).SetOuterSize(QSize(width, height));
 }
 
-void TForm::SetIcon(const std::vector<std::string>& pngFiles) {
-  QStringList files;
-  for (const std::string& file : pngFiles) {
-    files.append(internal::ToQString(file));
+void TForm::SetIcon(const std::string& name) {
+  // The program carries each size as ":/icons/<name>-<size>.png".
+  const QDir icons(QStringLiteral(":/icons"));
+  QStringList files = icons.entryList({internal::ToQString(name) + "-*.png"}, QDir::Files);
+  const auto size = [](const QString& file) { return file.section('-', -1).chopped(4).toInt(); };
+  std::sort(files.begin(), files.end(),
+            [&size](const QString& a, const QString& b) { return size(a) < size(b); });
+  for (QString& file : files) {
+    file = icons.filePath(file);
   }
   WindowOf(*this).SetIcon(files);
 }
@@ -106,20 +112,6 @@ TControl* TForm::FocusedControl() const {
   return focus != nullptr ? FindByWidget(*this, focus) : nullptr;
 }
 
-TTimer& TForm::AddTimer(std::string name) {
-  timers_.push_back(std::make_unique<TTimer>(std::move(name)));
-  return *timers_.back();
-}
-
-void TForm::Show() {
-  UpdateExtent();
-  internal::WidgetOf(*this)->show();
-  internal::WidgetOf(*this)->activateWindow();
-  if (initial_focus_ != nullptr) {
-    initial_focus_->SetFocus();
-  }
-}
-
 void TForm::Close() {
   internal::WidgetOf(*this)->close();
 }
@@ -131,22 +123,24 @@ void TForm::ColorChanged() {
   internal::SetRoleColor(*window.Content(), QPalette::Window, background, background);
 }
 
-void TForm::UpdateExtent() {
-  const internal::Extent extent = internal::ControlsExtent(*this);
-  WindowOf(*this).SetExtent(QSize(extent.width, extent.height));
+namespace internal {
+
+void SetClientExtent(const TForm& form, Extent extent) {
+  WindowOf(form).SetExtent(QSize(extent.width, extent.height));
 }
 
-bool TForm::FocusNextPrev(bool forward) {
-  const std::vector<TControl*> chain = internal::TabChain(*this);
-  TControl* next = internal::NextInChain(chain, FocusedControl(), forward);
-  if (next != nullptr) {
-    internal::WidgetOf(*next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // All of it, frame included: Qt's own scrolling would show a field only as far as its
-    // text cursor.
-    WindowOf(*this).ScrollIntoView(*internal::WidgetOf(*next));
-  }
-  // Also with no control to go to, Qt must not pick a widget of its own.
-  return true;
+void TabTo(const TForm& form, TControl& control, bool forward) {
+  WidgetOf(control)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  // All of it, frame included: Qt's own scrolling would show a field only as far as its text
+  // cursor.
+  WindowOf(form).ScrollIntoView(*WidgetOf(control));
 }
+
+void OpenWindow(const TForm& form) {
+  WidgetOf(form)->show();
+  WidgetOf(form)->activateWindow();
+}
+
+}  // namespace internal
 
 }  // namespace toolkit

@@ -7,6 +7,15 @@
 
 namespace toolkit {
 
+// Replaces what Beep does, to count the beeps; an empty function restores the sound. Gives the
+// sink it replaced.
+std::function<void()> SetBeepSink(std::function<void()> sink);
+
+// Replaces what Announce does, to read the texts; an empty function restores it. Gives the sink
+// it replaced.
+std::function<void(const std::string&)> SetAnnouncementSink(
+    std::function<void(const std::string&)> sink);
+
 // Replaces the error box; an empty function restores it. Gives the sink it replaced.
 std::function<void(const std::string&)> SetErrorBoxSink(
     std::function<void(const std::string&)> sink);

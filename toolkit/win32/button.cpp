@@ -27,12 +27,6 @@ void TButton::SetCaption(const std::string& caption) {
   ButtonOf(*this).SetCaption(internal::Widen(caption));
 }
 
-void TButton::Click() {
-  if (Enabled() && on_click_) {
-    on_click_();
-  }
-}
-
 void TButton::FontChanged() {
   // The caption and the focus mark take the font's colour when they are painted.
   internal::NativeOf(*this).Repaint();

@@ -1,25 +1,22 @@
 #include "toolkit/control.h"
 
-#include "toolkit/form.h"
+#include "toolkit/shared/platform.h"
 #include "toolkit/shared/tab_chain.h"
 #include "toolkit/win32/native_control.h"
 #include "toolkit/win32/wide.h"
 
 namespace toolkit {
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-  internal::NativeOf(*this).SetBounds({left, top, left + width, top + height});
-  if (auto* form = dynamic_cast<TForm*>(parent_)) {
-    form->UpdateExtent();
-  }
+namespace internal {
+
+void PlaceNative(const TControl& control, int left, int top, int width, int height) {
+  NativeOf(control).SetBounds({left, top, left + width, top + height});
 }
+
+}  // namespace internal
 
 int TControl::Left() const {
   return internal::NativeOf(*this).Bounds().left;
-}
-
-void TControl::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
 }
 
 int TControl::Top() const {

@@ -119,9 +119,9 @@ void TForm::SetOuterSize(int width, int height) {
   WindowOf(*this).SetOuterSize({width, height});
 }
 
-void TForm::SetIcon(const std::vector<std::string>&) {
-  // The PNG files are the Linux build's; on Windows the same picture in all its sizes is the
-  // icon in the program's resources, which the system also shows for the .exe.
+void TForm::SetIcon(const std::string&) {
+  // The program's one icon, in all its sizes, is in its resources, where the system also finds
+  // it for the .exe.
   WindowOf(*this).LoadIcons();
 }
 
@@ -142,19 +142,6 @@ TControl* TForm::FocusedControl() const {
   return control != this ? control : nullptr;
 }
 
-TTimer& TForm::AddTimer(std::string name) {
-  timers_.push_back(std::make_unique<TTimer>(std::move(name)));
-  return *timers_.back();
-}
-
-void TForm::Show() {
-  UpdateExtent();
-  WindowOf(*this).Open();
-  if (initial_focus_ != nullptr) {
-    initial_focus_->SetFocus();
-  }
-}
-
 void TForm::Close() {
   SendMessageW(internal::HwndOf(*this), WM_CLOSE, 0, 0);
 }
@@ -163,19 +150,21 @@ void TForm::ColorChanged() {
   internal::NativeOf(*this).Repaint();
 }
 
-void TForm::UpdateExtent() {
-  const internal::Extent extent = internal::ControlsExtent(*this);
-  WindowOf(*this).SetExtent({extent.width, extent.height});
+namespace internal {
+
+void SetClientExtent(const TForm& form, Extent extent) {
+  WindowOf(form).SetExtent({extent.width, extent.height});
 }
 
-bool TForm::FocusNextPrev(bool forward) {
-  const std::vector<TControl*> chain = internal::TabChain(*this);
-  TControl* next = internal::NextInChain(chain, FocusedControl(), forward);
-  if (next != nullptr) {
-    next->SetFocus();
-    WindowOf(*this).ScrollIntoView(internal::HwndOf(*next));
-  }
-  return true;
+void TabTo(const TForm& form, TControl& control, bool /*forward*/) {
+  control.SetFocus();
+  WindowOf(form).ScrollIntoView(HwndOf(control));
 }
+
+void OpenWindow(const TForm& form) {
+  WindowOf(form).Open();
+}
+
+}  // namespace internal
 
 }  // namespace toolkit
