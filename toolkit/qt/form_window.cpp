@@ -10,23 +10,19 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
+
+#include "toolkit/shared/scroll_into_view.h"
 
 namespace toolkit::internal {
 
 namespace {
 
-// The scroll bar's value that brings [start, start + length) into a view of the given length,
-// moving it as little as it takes; the start wins where the whole does not fit.
-void ScrollAxisTo(QScrollBar& bar, int start, int length, int view) {
-  int value = bar.value();
-  if (start + length > value + view) {
-    value = start + length - view;
-  }
-  if (start < value) {
-    value = start;
-  }
-  bar.setValue(value);
+void ScrollBarTo(QScrollBar& bar, int start, int length, int view) {
+  bar.setValue(ScrollAxisTo(Span{bar.value(), view}, Span{start, length}));
+}
+
+Extent ToExtent(QSize size) {
+  return {size.width(), size.height()};
 }
 
 }  // namespace
@@ -58,8 +54,8 @@ void FormWindow::SetIcon(const QStringList& png_files) {
 void FormWindow::ScrollIntoView(const QWidget& widget) {
   const QRect rect(widget.mapTo(content_, QPoint(0, 0)), widget.size());
   const QSize view = scroll_area_->viewport()->size();
-  ScrollAxisTo(*scroll_area_->horizontalScrollBar(), rect.left(), rect.width(), view.width());
-  ScrollAxisTo(*scroll_area_->verticalScrollBar(), rect.top(), rect.height(), view.height());
+  ScrollBarTo(*scroll_area_->horizontalScrollBar(), rect.left(), rect.width(), view.width());
+  ScrollBarTo(*scroll_area_->verticalScrollBar(), rect.top(), rect.height(), view.height());
 }
 
 void FormWindow::SetOuterPosition(QPoint position) {
@@ -86,24 +82,27 @@ void FormWindow::SetExtent(QSize extent) {
   }
 }
 
-QSize FormWindow::WantedOuter(QMargins frame) const {
+WindowFit FormWindow::FitFor(QMargins frame) const {
   const QSize decoration = QSize(0, 0).grownBy(frame);
-  const QSize outer = outer_size_.isValid() ? outer_size_ : size() + decoration;
-  return outer.expandedTo(extent_ + decoration);
+  const QPoint corner = outer_position_.value_or(pos());
+  return {{corner.x(), corner.y()},
+          ToExtent(outer_size_),
+          ToExtent(size() + decoration),
+          ToExtent(extent_),
+          ToExtent(decoration)};
 }
 
 QRect FormWindow::FittedFrame(QMargins frame) const {
-  QSize outer = WantedOuter(frame);
-  QPoint corner = outer_position_.value_or(pos());
-  if (const QScreen* on = screen()) {
-    const QRect available = on->availableGeometry();
-    outer = outer.boundedTo(available.size());
-    corner.setX(std::clamp(corner.x(), available.left(),
-                           available.left() + available.width() - outer.width()));
-    corner.setY(std::clamp(corner.y(), available.top(),
-                           available.top() + available.height() - outer.height()));
+  const WindowFit fit = FitFor(frame);
+  const QScreen* on = screen();
+  if (on == nullptr) {
+    const Extent outer = WantedOuter(fit);
+    return {fit.corner.x, fit.corner.y, outer.width, outer.height};
   }
-  return {corner, outer};
+  const QRect available = on->availableGeometry();
+  const Rect fitted = internal::FittedFrame(
+      fit, {available.left(), available.top(), available.width(), available.height()});
+  return {fitted.left, fitted.top, fitted.width, fitted.height};
 }
 
 void FormWindow::Fit(QMargins frame) {
@@ -140,8 +139,8 @@ void FormWindow::setVisible(bool visible) {
     const QScreen* on = screen();
     if (on != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
       const QSize room = on->availableGeometry().size();
-      const QSize wanted = WantedOuter(QMargins());
-      if (wanted.width() > room.width() || wanted.height() > room.height()) {
+      const Extent wanted = WantedOuter(FitFor(QMargins()));
+      if (wanted.width > room.width() || wanted.height > room.height()) {
         setWindowState(windowState() | Qt::WindowMaximized);
       }
     }

@@ -24,6 +24,8 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/shared/window_fit.h"
+
 class QScrollArea;
 
 namespace toolkit::internal {
@@ -64,8 +66,8 @@ class FormWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  // The outer size wanted for the given frame margins, before it is fitted.
-  QSize WantedOuter(QMargins frame) const;
+  // What the window asks for and has now, with the given frame margins, to be fitted.
+  WindowFit FitFor(QMargins frame) const;
   // The outer rectangle for the given frame margins, fitted into the available area.
   QRect FittedFrame(QMargins frame) const;
   void Fit(QMargins frame);

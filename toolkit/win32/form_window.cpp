@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "toolkit/shared/scroll_into_view.h"
+#include "toolkit/shared/window_fit.h"
 #include "toolkit/win32/look.h"
 #include "toolkit/win32/system_functions.h"
 
@@ -12,20 +14,12 @@ namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN;
 
-// The scroll position that brings [start, start + length) into a view of the given length,
-// moving it as little as it takes; the start wins where the whole does not fit.
-int ScrollAxisTo(int position, int start, int length, int view) {
-  if (start + length > position + view) {
-    position = start + length - view;
-  }
-  return std::min(position, start);
-}
-
-RECT WorkAreaAt(POINT point) {
+Rect WorkAreaAt(Point point) {
   MONITORINFO info{};
   info.cbSize = sizeof(info);
-  GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info);
-  return info.rcWork;
+  GetMonitorInfoW(MonitorFromPoint({point.x, point.y}, MONITOR_DEFAULTTONEAREST), &info);
+  const RECT& work = info.rcWork;
+  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 }  // namespace
@@ -140,24 +134,17 @@ SIZE FormWindow::ShownScrollBars() const {
 }
 
 RECT FormWindow::FittedFrame(SIZE decoration) const {
-  const int frame_width = decoration.cx;
-  const int frame_height = decoration.cy;
   RECT current;
   GetWindowRect(Hwnd(), &current);
-  int width = outer_size_.cx > 0 ? Scale(outer_size_.cx) : current.right - current.left;
-  int height = outer_size_.cy > 0 ? Scale(outer_size_.cy) : current.bottom - current.top;
-  width = std::max<int>(width, Scale(extent_.cx) + frame_width);
-  height = std::max<int>(height, Scale(extent_.cy) + frame_height);
-  POINT corner{current.left, current.top};
-  if (outer_position_) {
-    corner = {Scale(outer_position_->x), Scale(outer_position_->y)};
-  }
-  const RECT work = WorkAreaAt(corner);
-  width = std::min<int>(width, work.right - work.left);
-  height = std::min<int>(height, work.bottom - work.top);
-  corner.x = std::clamp<LONG>(corner.x, work.left, work.right - width);
-  corner.y = std::clamp<LONG>(corner.y, work.top, work.bottom - height);
-  return {corner.x, corner.y, corner.x + width, corner.y + height};
+  const Point corner = outer_position_ ? Point{Scale(outer_position_->x), Scale(outer_position_->y)}
+                                       : Point{current.left, current.top};
+  const WindowFit fit{corner,
+                      {Scale(outer_size_.cx), Scale(outer_size_.cy)},
+                      {current.right - current.left, current.bottom - current.top},
+                      {Scale(extent_.cx), Scale(extent_.cy)},
+                      {decoration.cx, decoration.cy}};
+  const Rect frame = internal::FittedFrame(fit, WorkAreaAt(corner));
+  return {frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
 }
 
 void FormWindow::Place(const RECT& frame) {
@@ -291,8 +278,8 @@ void FormWindow::ScrollIntoView(HWND window) {
   MapWindowPoints(nullptr, content_->Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
   RECT client;
   GetClientRect(Hwnd(), &client);
-  Scroll(SB_HORZ, ScrollAxisTo(scrolled_.x, rect.left, rect.right - rect.left, client.right));
-  Scroll(SB_VERT, ScrollAxisTo(scrolled_.y, rect.top, rect.bottom - rect.top, client.bottom));
+  Scroll(SB_HORZ, ScrollAxisTo({scrolled_.x, client.right}, {rect.left, rect.right - rect.left}));
+  Scroll(SB_VERT, ScrollAxisTo({scrolled_.y, client.bottom}, {rect.top, rect.bottom - rect.top}));
 }
 
 void FormWindow::FocusNextPrev(bool forward) const {
