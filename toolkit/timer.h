@@ -12,6 +12,10 @@
 
 namespace toolkit {
 
+namespace internal {
+class NativeTimer;
+}  // namespace internal
+
 class TTimer {
  public:
   explicit TTimer(std::string name = {});
@@ -31,13 +35,12 @@ class TTimer {
   int RemainingTime() const;
 
  private:
-  struct Impl;
   void Start();
   std::string name_;
   int interval_ = 1000;
   bool enabled_ = false;
   std::function<void()> on_timer_;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<internal::NativeTimer> native_;
 };
 
 }  // namespace toolkit

@@ -4,27 +4,25 @@
 // yields until it is, and posts the tick to the event loop. Every tick is due at the run's start
 // plus a whole number of intervals, so lateness never adds up; a tick that comes while the loop has
 // not taken the last one of the same run yet is dropped, and the next is due on the same grid.
-#include "toolkit/timer.h"
-
 #include <windows.h>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "toolkit/error_box.h"
+#include "toolkit/shared/native_timer.h"
+#include "toolkit/shared/tick_grid.h"
 #include "toolkit/win32/event_loop.h"
 #include "toolkit/win32/system_functions.h"
 
-namespace toolkit {
+namespace toolkit::internal {
 
 namespace {
-
-bool refuse_timers_for_testing = false;
 
 constexpr std::int64_t kWakeEarlyMs = 2;
 
@@ -43,40 +41,6 @@ std::int64_t CountsPerSecond() {
   return frequency;
 }
 
-}  // namespace
-
-void SetTimerRefusalForTesting(bool refuse) {
-  refuse_timers_for_testing = refuse;
-}
-
-struct TTimer::Impl {
-  ~Impl();
-
-  // False when the system refuses the handles or the thread.
-  bool Start(TTimer* timer, int interval_ms);
-  void Stop();
-  bool MakeThread();
-  void Run();
-
-  HANDLE waitable = nullptr;
-  // Set when the schedule changes: a run starts or stops, or the timer goes.
-  HANDLE changed = nullptr;
-  std::thread thread;
-
-  // The schedule, shared with the thread: the current run (0 when stopped) and its grid.
-  std::mutex mutex;
-  std::uintptr_t run = 0;
-  std::int64_t due = 0;
-  std::int64_t interval = 0;
-  bool ending = false;
-
-  std::atomic<std::int64_t> next_due{0};
-  // The run whose tick waits in the loop's queue, 0 when none does.
-  std::atomic<std::uintptr_t> queued_run{0};
-};
-
-namespace {
-
 // What a tick of each running timer does, by run, on the GUI thread; a tick of a run that has
 // ended finds nothing.
 std::map<std::uintptr_t, std::function<void()>>& Runs() {
@@ -86,60 +50,93 @@ std::map<std::uintptr_t, std::function<void()>>& Runs() {
 
 std::uintptr_t last_run = 0;
 
-}  // namespace
-
-TTimer::Impl::~Impl() {
-  Stop();
-  if (thread.joinable()) {
-    {
-      std::lock_guard lock(mutex);
-      ending = true;
-    }
-    SetEvent(changed);
-    thread.join();
+class Win32Timer final : public NativeTimer {
+ public:
+  explicit Win32Timer(std::function<void()> tick) : tick_(std::move(tick)) {
+    // The loop's window is made on this thread, before any timer's thread posts to it.
+    LoopWindow();
   }
-  for (HANDLE handle : {waitable, changed}) {
+  ~Win32Timer() override;
+
+  // False when the system refuses the handles or the thread.
+  bool Begin(int interval_ms) override;
+  void End() override;
+  int Remaining() const override;
+
+ private:
+  bool MakeThread();
+  void Run();
+
+  std::function<void()> tick_;
+  HANDLE waitable_ = nullptr;
+  // Set when the schedule changes: a run starts or stops, or the timer goes.
+  HANDLE changed_ = nullptr;
+  std::thread thread_;
+
+  // The schedule, shared with the thread: the current run (0 when stopped) and its grid.
+  std::mutex mutex_;
+  std::uintptr_t run_ = 0;
+  std::int64_t due_ = 0;
+  std::int64_t interval_ = 0;
+  bool ending_ = false;
+
+  std::atomic<std::int64_t> next_due_{0};
+  // The run whose tick waits in the loop's queue, 0 when none does.
+  std::atomic<std::uintptr_t> queued_run_{0};
+};
+
+Win32Timer::~Win32Timer() {
+  End();
+  if (thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    SetEvent(changed_);
+    thread_.join();
+  }
+  for (HANDLE handle : {waitable_, changed_}) {
     if (handle != nullptr) {
       CloseHandle(handle);
     }
   }
 }
 
-bool TTimer::Impl::MakeThread() {
-  if (thread.joinable()) {
+bool Win32Timer::MakeThread() {
+  if (thread_.joinable()) {
     return true;
   }
-  if (waitable == nullptr) {
-    waitable = internal::CreatePreciseWaitableTimer();
+  if (waitable_ == nullptr) {
+    waitable_ = CreatePreciseWaitableTimer();
   }
-  if (changed == nullptr) {
-    changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (changed_ == nullptr) {
+    changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   }
-  if (waitable == nullptr || changed == nullptr) {
+  if (waitable_ == nullptr || changed_ == nullptr) {
     return false;
   }
   try {
-    thread = std::thread([this] { Run(); });
+    thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error&) {
     return false;
   }
   return true;
 }
 
-void TTimer::Impl::Run() {
+void Win32Timer::Run() {
   for (;;) {
     std::uintptr_t current;
     std::int64_t when;
     {
-      std::lock_guard lock(mutex);
-      if (ending) {
+      std::lock_guard lock(mutex_);
+      if (ending_) {
         return;
       }
-      current = run;
-      when = due;
+      current = run_;
+      when = due_;
     }
     if (current == 0) {
-      WaitForSingleObject(changed, INFINITE);
+      WaitForSingleObject(changed_, INFINITE);
       continue;
     }
     // The waitable timer wakes up to a millisecond or two late (under Wine, and on Windows
@@ -153,32 +150,30 @@ void TTimer::Impl::Run() {
       if (relative.QuadPart == 0) {
         relative.QuadPart = -1;
       }
-      SetWaitableTimer(waitable, &relative, 0, nullptr, nullptr, FALSE);
-      const HANDLE handles[2] = {changed, waitable};
+      SetWaitableTimer(waitable_, &relative, 0, nullptr, nullptr, FALSE);
+      const HANDLE handles[2] = {changed_, waitable_};
       if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-        CancelWaitableTimer(waitable);
+        CancelWaitableTimer(waitable_);
         continue;  // the schedule changed: read it again
       }
     }
     while (Now() < when) {
       SwitchToThread();
     }
-    std::lock_guard lock(mutex);
-    if (run != current) {
+    std::lock_guard lock(mutex_);
+    if (run_ != current) {
       continue;  // stopped or restarted while this tick came due
     }
     std::uintptr_t none = 0;
-    if (queued_run.compare_exchange_strong(none, current)) {
-      PostMessageW(internal::LoopWindow(), internal::kTimerTickMessage, current, 0);
+    if (queued_run_.compare_exchange_strong(none, current)) {
+      PostMessageW(LoopWindow(), kTimerTickMessage, current, 0);
     }
-    // The next tick on the grid that is still to come.
-    const std::int64_t late = Now() - due;
-    due += interval * (late >= interval ? late / interval + 1 : 1);
-    next_due = due;
+    due_ = NextTickDue(due_, interval_, Now());
+    next_due_ = due_;
   }
 }
 
-bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
+bool Win32Timer::Begin(int interval_ms) {
   // The run starts when it is asked to, not once its thread is ready: a timer's first start
   // makes the thread, which takes a millisecond and more under Wine.
   const std::int64_t started = Now();
@@ -187,40 +182,50 @@ bool TTimer::Impl::Start(TTimer* timer, int interval_ms) {
   }
   const std::uintptr_t id = ++last_run;
   {
-    std::lock_guard lock(mutex);
-    run = id;
-    interval = CountsPerSecond() * interval_ms / 1000;
-    due = started + interval;
-    next_due = due;
+    std::lock_guard lock(mutex_);
+    run_ = id;
+    interval_ = CountsPerSecond() * interval_ms / 1000;
+    due_ = started + interval_;
+    next_due_ = due_;
     // A tick of an earlier run may still wait in the queue; it is dropped when it comes.
-    queued_run = 0;
+    queued_run_ = 0;
   }
-  Runs()[id] = [this, timer, id] {
+  Runs()[id] = [this, id] {
     std::uintptr_t delivered = id;
-    queued_run.compare_exchange_strong(delivered, 0);
-    if (timer->on_timer_) {
-      timer->on_timer_();
-    }
+    queued_run_.compare_exchange_strong(delivered, 0);
+    tick_();
   };
-  SetEvent(changed);
+  SetEvent(changed_);
   return true;
 }
 
-void TTimer::Impl::Stop() {
+void Win32Timer::End() {
   std::uintptr_t ended;
   {
-    std::lock_guard lock(mutex);
-    ended = run;
-    run = 0;
+    std::lock_guard lock(mutex_);
+    ended = run_;
+    run_ = 0;
   }
   if (ended == 0) {
     return;
   }
   Runs().erase(ended);
-  SetEvent(changed);
+  SetEvent(changed_);
 }
 
-namespace internal {
+int Win32Timer::Remaining() const {
+  const std::int64_t left = next_due_ - Now();
+  if (left <= 0) {
+    return 0;
+  }
+  return static_cast<int>((left * 1000 + CountsPerSecond() - 1) / CountsPerSecond());
+}
+
+}  // namespace
+
+std::unique_ptr<NativeTimer> MakeNativeTimer(std::function<void()> tick) {
+  return std::make_unique<Win32Timer>(std::move(tick));
+}
 
 void DeliverTimerTick(std::uintptr_t run) {
   const auto found = Runs().find(run);
@@ -232,57 +237,4 @@ void DeliverTimerTick(std::uintptr_t run) {
   tick();
 }
 
-}  // namespace internal
-
-TTimer::TTimer(std::string name) : name_(std::move(name)), impl_(std::make_unique<Impl>()) {
-  // The loop's window is made on this thread, before any timer's thread posts to it.
-  internal::LoopWindow();
-}
-
-TTimer::~TTimer() = default;
-
-void TTimer::SetInterval(int milliseconds) {
-  if (milliseconds == interval_) {
-    return;
-  }
-  interval_ = milliseconds;
-  if (enabled_) {
-    impl_->Stop();
-    Start();
-  }
-}
-
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) {
-    return;  // a running timer is never restarted by it
-  }
-  enabled_ = enabled;
-  if (enabled) {
-    Start();
-  } else {
-    impl_->Stop();
-  }
-}
-
-int TTimer::RemainingTime() const {
-  if (!enabled_ || impl_->run == 0) {
-    return -1;
-  }
-  const std::int64_t left = impl_->next_due - Now();
-  if (left <= 0) {
-    return 0;
-  }
-  return static_cast<int>((left * 1000 + CountsPerSecond() - 1) / CountsPerSecond());
-}
-
-void TTimer::Start() {
-  if (interval_ <= 0) {
-    return;  // enabled, but a timer without an interval never ticks
-  }
-  if (refuse_timers_for_testing || !impl_->Start(this, interval_)) {
-    enabled_ = false;
-    ShowErrorBox("Not enough timers available");
-  }
-}
-
-}  // namespace toolkit
+}  // namespace toolkit::internal
