@@ -113,9 +113,10 @@ class BadInput(ScoreboardCase):
         name = "Совы " * 2_000_000
         self.paste_huge("edt1", name)
         board.click("btn1")
-        # Starting with such a name takes some seconds in the sanitizer build.
+        # Starting with such a name takes some seconds, more in the sanitizer build and on a
+        # busy machine (over 10 s at a load of 16 on eight cores).
         harness.wait_until(lambda: self.asks(lambda: board.caption(2) == "Название 2 команды"),
-                           timeout=60 if SANITIZED else 10, what="the captions")
+                           timeout=60 if SANITIZED else 30, what="the captions")
         self.assertTrue(board.caption(1).startswith("Совы Совы"), "team 1's caption")
         # Scoring in the panel under the huge caption, and in another.
         self.assertAnswers("Button112", "Edit11", "5")
