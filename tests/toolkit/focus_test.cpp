@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "focus_fixture.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -24,67 +25,10 @@
 namespace toolkit {
 namespace {
 
+using contract::FocusTest;
 using testing::PressKey;
 using testing::RectInWindow;
 using testing::ShowAndActivate;
-
-// Two panels and two controls of the window's own. Everything is made in an order unlike the
-// tab order, so that Qt's own order (the order of creation) gives other answers.
-class FocusTest : public ::testing::Test {
- protected:
-  FocusTest() {
-    form.SetOuterSize(700, 400);
-    int left = 8;
-    for (TControl* control : std::vector<TControl*>{&edit_f, &button_f, &panel_a, &panel_b}) {
-      control->SetBounds(left, 8, 160, 200);
-      left += 170;
-    }
-    edit_f.SetTabOrder(3);
-    button_f.SetTabOrder(2);
-    panel_a.SetTabOrder(1);
-    panel_b.SetTabOrder(0);
-    label_a.SetBounds(8, 30, 100, 20);
-    label_a.SetTabOrder(0);  // labels take no focus, whatever their place
-    edit_a1.SetBounds(8, 60, 100, 24);
-    edit_a1.SetTabOrder(1);
-    button_a0.SetBounds(8, 100, 100, 24);
-    button_a0.SetTabOrder(0);
-    button_b0.SetBounds(8, 60, 100, 24);
-    button_b0.SetTabOrder(0);
-    edit_b1.SetBounds(8, 100, 100, 24);
-    edit_b1.SetTabOrder(1);
-  }
-
-  std::string FocusedName() const {
-    const TControl* focused = form.FocusedControl();
-    return focused != nullptr ? focused->Name() : "(none)";
-  }
-
-  // Presses the key and gives the name of each control that had the focus after a press.
-  std::vector<std::string> Walk(Qt::KeyboardModifiers modifiers, int presses) {
-    std::vector<std::string> names;
-    for (int i = 0; i < presses; ++i) {
-      PressKey(form, Qt::Key_Tab, modifiers);
-      names.push_back(FocusedName());
-      // The focus is on the control's own widget, never on a panel or the scroll area.
-      const TControl* focused = form.FocusedControl();
-      EXPECT_TRUE(focused != nullptr && QApplication::focusWidget() == WidgetOf(*focused))
-          << "after press " << i + 1;
-    }
-    return names;
-  }
-
-  TForm form;
-  TEdit& edit_f = form.Add<TEdit>("editF");
-  TButton& button_f = form.Add<TButton>("buttonF");
-  TGroupBox& panel_a = form.Add<TGroupBox>("panelA");
-  TLabel& label_a = panel_a.Add<TLabel>("labelA");
-  TEdit& edit_a1 = panel_a.Add<TEdit>("editA1");
-  TButton& button_a0 = panel_a.Add<TButton>("buttonA0");
-  TGroupBox& panel_b = form.Add<TGroupBox>("panelB");
-  TButton& button_b0 = panel_b.Add<TButton>("buttonB0");
-  TEdit& edit_b1 = panel_b.Add<TEdit>("editB1");
-};
 
 // Disabled controls, the chain's order and the Alt letters are the toolkit's contract
 // (tests/toolkit_contract); here what only Qt shows.
@@ -92,7 +36,7 @@ TEST_F(FocusTest, HiddenWidgetsAreSkipped) {
   WidgetOf(button_f)->hide();
   ASSERT_TRUE(ShowAndActivate(form));
   ASSERT_EQ(FocusedName(), "buttonB0");
-  EXPECT_EQ(Walk(Qt::NoModifier, 5),
+  EXPECT_EQ(Walk(false, 5),
             (std::vector<std::string>{"editB1", "buttonA0", "editA1", "editF", "buttonB0"}));
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "button_fixture.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -14,35 +15,9 @@
 namespace toolkit {
 namespace {
 
+using contract::ButtonTest;
+using contract::PressCase;
 using driver::Key;
-
-class ButtonTest : public ::testing::Test {
- public:
-  ButtonTest() {
-    form.SetOuterSize(300, 200);
-    button.SetBounds(8, 8, 101, 25);
-    button.SetCaption("Начать");
-    button.SetTabOrder(0);
-    button.SetOnClick([this] { ++clicks; });
-    edit.SetBounds(8, 50, 117, 21);
-    edit.SetTabOrder(1);
-    form.SetActiveControl(button);
-  }
-
-  TForm form;
-  TButton& button = form.Add<TButton>("btn1");
-  TEdit& edit = form.Add<TEdit>("edt1");
-  int clicks = 0;
-};
-
-struct PressCase {
-  const char* name;
-  std::function<void(ButtonTest&)> press;
-};
-
-void PrintTo(const PressCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class ButtonPressTest : public ButtonTest, public ::testing::WithParamInterface<PressCase> {};
 
