@@ -59,30 +59,28 @@ RECT ToRect(const look::Box& box) {
   return {box.left, box.top, box.right, box.bottom};
 }
 
+COLORREF ColorOf(look::Shade shade, COLORREF caption) {
+  switch (shade) {
+    case look::Shade::kFace:
+      return kFace;
+    case look::Shade::kLight:
+      return kLight;
+    case look::Shade::kMidlight:
+      return kMidlight;
+    case look::Shade::kDark:
+      return kDark;
+    case look::Shade::kShadow:
+      return kShadow;
+    case look::Shade::kCaption:
+      break;
+  }
+  return caption;
+}
+
 // The bevel and the frame have no box in the caption's colour.
 void FillAll(HDC dc, const std::vector<look::ShadedBox>& boxes, COLORREF caption = kWindowText) {
   for (const auto& [box, shade] : boxes) {
-    COLORREF color = caption;
-    switch (shade) {
-      case look::Shade::kFace:
-        color = kFace;
-        break;
-      case look::Shade::kLight:
-        color = kLight;
-        break;
-      case look::Shade::kMidlight:
-        color = kMidlight;
-        break;
-      case look::Shade::kDark:
-        color = kDark;
-        break;
-      case look::Shade::kShadow:
-        color = kShadow;
-        break;
-      case look::Shade::kCaption:
-        break;
-    }
-    Fill(dc, ToRect(box), color);
+    Fill(dc, ToRect(box), ColorOf(shade, caption));
   }
 }
 
