@@ -9,9 +9,11 @@
 #include <QStyleOption>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/font.h"
 #include "toolkit/qt/convert.h"
+#include "toolkit/shared/bevel.h"
 
 namespace toolkit::internal {
 namespace {
@@ -25,8 +27,8 @@ class DevicePixels {
   DevicePixels(QPainter& painter, const QRect& logical) : painter_(painter) {
     const QTransform to_device = painter.deviceTransform();
     const QRectF mapped = to_device.mapRect(QRectF(logical));
-    rect_ = QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
-                  QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    box_ = {qRound(mapped.left()), qRound(mapped.top()), qRound(mapped.right()),
+            qRound(mapped.bottom())};
     line_ = std::max(1, qRound(to_device.m11()));
     painter_.save();
     painter_.setWorldTransform(to_device.inverted() * painter_.worldTransform());
@@ -36,44 +38,17 @@ class DevicePixels {
   DevicePixels(const DevicePixels&) = delete;
   DevicePixels& operator=(const DevicePixels&) = delete;
 
-  // The control's rectangle on the device, shrunk by so many lines on every side.
-  QRect Inset(int lines) const {
-    const int by = lines * line_;
-    return rect_.adjusted(by, by, -by, -by);
-  }
+  // The control's rectangle on the device.
+  const look::Box& Box() const { return box_; }
+  QRect Rect() const { return ToQRect(box_); }
   int Line() const { return line_; }
 
   void Fill(const QRect& box, const QColor& color) { painter_.fillRect(box, color); }
 
-  // One line along the inside of the box: top and left, then bottom and right over the
-  // corners they share.
-  void Frame(const QRect& box, const QColor& top_left, const QColor& bottom_right) {
-    Fill({box.left(), box.top(), box.width(), line_}, top_left);
-    Fill({box.left(), box.top(), line_, box.height()}, top_left);
-    Fill({box.left(), box.bottom() - line_ + 1, box.width(), line_}, bottom_right);
-    Fill({box.right() - line_ + 1, box.top(), line_, box.height()}, bottom_right);
-  }
-
-  // The same line dotted: squares of its thickness with gaps as wide. The box is narrowed to
-  // an odd number of squares each way, so that every corner has one and the dots alternate
-  // all the way round.
-  void DottedFrame(const QRect& box, const QColor& color) {
-    const auto odd_squares = [this](int length) {
-      const int squares = std::max(1, length / line_);
-      return (squares % 2 == 0 ? squares - 1 : squares) * line_;
-    };
-    const int width = odd_squares(box.width());
-    const int height = odd_squares(box.height());
-    const QRect ring(box.left() + (box.width() - width) / 2,
-                     box.top() + (box.height() - height) / 2, width, height);
-    const int step = 2 * line_;
-    for (int x = ring.left(); x <= ring.right(); x += step) {
-      Fill({x, ring.top(), line_, line_}, color);
-      Fill({x, ring.bottom() - line_ + 1, line_, line_}, color);
-    }
-    for (int y = ring.top(); y <= ring.bottom(); y += step) {
-      Fill({ring.left(), y, line_, line_}, color);
-      Fill({ring.right() - line_ + 1, y, line_, line_}, color);
+  // The boxes of the look's geometry, each in its shade's colour role of the palette.
+  void Fill(const std::vector<look::ShadedBox>& boxes, const QPalette& palette) {
+    for (const auto& [box, shade] : boxes) {
+      Fill(ToQRect(box), palette.color(Role(shade)));
     }
   }
 
@@ -98,8 +73,30 @@ class DevicePixels {
   }
 
  private:
+  static QRect ToQRect(const look::Box& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+  }
+
+  static QPalette::ColorRole Role(look::Shade shade) {
+    switch (shade) {
+      case look::Shade::kFace:
+        return QPalette::Button;
+      case look::Shade::kLight:
+        return QPalette::Light;
+      case look::Shade::kMidlight:
+        return QPalette::Midlight;
+      case look::Shade::kDark:
+        return QPalette::Dark;
+      case look::Shade::kShadow:
+        return QPalette::Shadow;
+      case look::Shade::kCaption:
+        break;
+    }
+    return QPalette::ButtonText;
+  }
+
   QPainter& painter_;
-  QRect rect_;
+  look::Box box_;
   int line_;
 };
 
@@ -108,15 +105,11 @@ class DevicePixels {
 void DrawBevel(QPainter& painter, const QRect& rect, const QPalette& palette, bool down,
                bool hovered) {
   DevicePixels device(painter, rect);
-  const QColor face = palette.color(QPalette::Button);
-  device.Fill(device.Inset(0), hovered && !down ? face.lighter(104) : face);
-  if (down) {
-    device.Frame(device.Inset(0), palette.color(QPalette::Shadow), palette.color(QPalette::Light));
-    device.Frame(device.Inset(1), palette.color(QPalette::Dark), palette.color(QPalette::Midlight));
-  } else {
-    device.Frame(device.Inset(0), palette.color(QPalette::Light), palette.color(QPalette::Shadow));
-    device.Frame(device.Inset(1), palette.color(QPalette::Midlight), palette.color(QPalette::Dark));
+  QPalette shades = palette;
+  if (hovered && !down) {
+    shades.setColor(QPalette::Button, palette.color(QPalette::Button).lighter(104));
   }
+  device.Fill(look::Bevel(device.Box(), device.Line(), down), shades);
 }
 
 void DrawPlainBevel(const QStyleOption& option, QPainter& painter) {
@@ -130,19 +123,14 @@ void DrawPlainBevel(const QStyleOption& option, QPainter& painter) {
 // one line clear of it, around the caption.
 void DrawFocusMark(const QStyleOption& option, QPainter& painter) {
   DevicePixels device(painter, option.rect);
-  device.DottedFrame(device.Inset(3), option.palette.color(QPalette::ButtonText));
+  device.Fill(look::FocusMark(device.Box(), device.Line()), option.palette);
 }
 
 // A group box's frame: a dark line with a light one a pixel below and to the right of it,
 // so that it looks cut into the panel.
 void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palette) {
   DevicePixels device(painter, rect);
-  const QRect outer = device.Inset(0);
-  const int line = device.Line();
-  const QColor dark = palette.color(QPalette::Dark);
-  const QColor light = palette.color(QPalette::Light);
-  device.Frame(outer.adjusted(0, 0, -line, -line), dark, dark);
-  device.Frame(outer.adjusted(line, line, 0, 0), light, light);
+  device.Fill(look::EtchedFrame(device.Box(), device.Line()), palette);
 }
 
 // The groove of a scroll bar: darker than the raised handle and arrow buttons in it, so that
@@ -162,12 +150,12 @@ void DrawScrollBar(const QStyle& style, const QStyleOptionSlider& bar, QPainter&
   const bool enabled = (bar.state & QStyle::State_Enabled) != 0;
   {
     DevicePixels groove(painter, rect(QStyle::SC_ScrollBarGroove));
-    groove.Fill(groove.Inset(0), kGroove);
+    groove.Fill(groove.Rect(), kGroove);
   }
   for (const QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage}) {
     if (pressed(page)) {
       DevicePixels device(painter, rect(page));
-      device.Fill(device.Inset(0), kGroovePressed);
+      device.Fill(device.Rect(), kGroovePressed);
     }
   }
   if (enabled && bar.maximum > bar.minimum) {
@@ -187,7 +175,7 @@ void DrawScrollBar(const QStyle& style, const QStyleOptionSlider& bar, QPainter&
     // A pressed button's arrow moves with its face, a line down and to the right.
     const int shift = down ? device.Line() : 0;
     device.Arrow(
-        device.Inset(0).translated(shift, shift), button.direction,
+        device.Rect().translated(shift, shift), button.direction,
         enabled ? bar.palette.color(QPalette::Active, QPalette::ButtonText) : kDisabledText);
   }
 }
