@@ -1,6 +1,7 @@
-// TForm: where it opens and how large (fitted into the screen where it has no room), controls
-// placed in its client area, a client area that scrolls when the window is smaller than its
-// controls and fills with the form's colour when larger, and controls that own their widgets.
+// TForm on Qt: where it opens and how large (moved in or fitted where the screen has too little
+// room: the contract tests), controls placed in its client area, a client area that scrolls when
+// the window is smaller than its controls and fills with the form's colour when larger, and
+// controls that own their widgets.
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,73 +109,6 @@ TEST_F(FormTest, TheClientAreaOpensNoSmallerThanTheControlsExtent) {
   EXPECT_GE(WidgetOf(form)->height(), 689);
   EXPECT_FALSE(ScrollArea().horizontalScrollBar()->isVisible());
 }
-
-TEST_F(FormTest, OnAScreenWithoutRoomItOpensFittedIntoTheAvailableAreaAndScrolls) {
-  const QRect available = AvailableAt(QPoint(5, 2));
-  // Larger than the screen, and more so than the controls need, in both directions.
-  form.SetPosition(available.left() + 5, available.top() + 2);
-  form.SetOuterSize(available.width() + 300, available.height() + 200);
-  ASSERT_TRUE(ShowAndActivate(form));
-  const QWidget* window = WidgetOf(form);
-  // Under a window manager, once more when its frame is known.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == available; }, 2000))
-      << ::testing::PrintToString(window->frameGeometry()) << " in "
-      << ::testing::PrintToString(available);
-  QScrollArea& area = ScrollArea();
-  if (window->width() < 1009) {
-    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
-  }
-  if (window->height() < 689) {
-    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
-  }
-}
-
-// A window of 400 x 300 asked for at a place, relative to the available area.
-struct PlaceCase {
-  const char* name;
-  QPoint (*asked)(QRect available);
-  QRect (*expected)(QRect available);  // frame included
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class FormPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
-
-TEST_P(FormPlaceTest, TheWindowOpensMovedInWhereItWouldReachPastAnEdge) {
-  const QRect available = AvailableAt(QPoint(5, 2));
-  TForm form;
-  form.Add<TButton>("btn1").SetBounds(8, 8, 101, 25);
-  const QPoint asked = GetParam().asked(available);
-  form.SetPosition(asked.x(), asked.y());
-  form.SetOuterSize(400, 300);
-  ASSERT_TRUE(ShowAndActivate(form));
-  const QRect expected = GetParam().expected(available);
-  const QWidget* window = WidgetOf(form);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == expected; }, 2000))
-      << ::testing::PrintToString(window->frameGeometry()) << " instead of "
-      << ::testing::PrintToString(expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Places, FormPlaceTest,
-    ::testing::Values(
-        PlaceCase{"WhereItFits", [](QRect a) { return a.topLeft() + QPoint(5, 2); },
-                  [](QRect a) { return QRect(a.topLeft() + QPoint(5, 2), QSize(400, 300)); }},
-        // Half of it past the right edge, the bottom one, or both: moved in, its size kept.
-        PlaceCase{"PastTheRightEdge", [](QRect a) { return QPoint(a.right() - 199, a.top() + 2); },
-                  [](QRect a) { return QRect(a.right() - 399, a.top() + 2, 400, 300); }},
-        PlaceCase{"PastTheBottomEdge",
-                  [](QRect a) { return QPoint(a.left() + 5, a.bottom() - 149); },
-                  [](QRect a) { return QRect(a.left() + 5, a.bottom() - 299, 400, 300); }},
-        PlaceCase{
-            "PastBothEdges", [](QRect a) { return a.bottomRight() - QPoint(199, 149); },
-            [](QRect a) { return QRect(a.bottomRight() - QPoint(399, 299), QSize(400, 300)); }},
-        // Above and left of the area (a panel's strip, another screen): moved in.
-        PlaceCase{"BeforeTheTopLeftCorner", [](QRect a) { return a.topLeft() - QPoint(50, 40); },
-                  [](QRect a) { return QRect(a.topLeft(), QSize(400, 300)); }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, MadeSmallerThanItsControlsTheClientAreaScrolls) {
   form.SetOuterSize(1022, 736);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -146,6 +147,14 @@ Rect Frame(const TForm& form) {
 
 Rect ScreenFreeArea(const TForm& form) {
   return ToRect(Widget(form)->window()->screen()->availableGeometry());
+}
+
+ScrollBars ShownScrollBars(const TForm& form) {
+  const auto* area = Widget(form)->window()->findChild<QScrollArea*>();
+  if (area == nullptr) {
+    return {};
+  }
+  return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
 }
 
 ShownFont FontOf(const TControl& control) {

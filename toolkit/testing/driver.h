@@ -75,6 +75,12 @@ Rect VisibleArea(const TForm& form);
 std::string ShownTitle(const TForm& form);
 Rect Frame(const TForm& form);
 Rect ScreenFreeArea(const TForm& form);
+// Which of the form's scroll bars show.
+struct ScrollBars {
+  bool horizontal = false;
+  bool vertical = false;
+};
+ScrollBars ShownScrollBars(const TForm& form);
 
 // The font the control shows its text in, as the window system made it.
 struct ShownFont {

@@ -263,6 +263,16 @@ Rect ScreenFreeArea(const TForm& form) {
   return ToRect(info.rcWork);
 }
 
+ScrollBars ShownScrollBars(const TForm& form) {
+  const auto shown = [&form](LONG bar) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    return GetScrollBarInfo(HwndOf(form), bar, &info) &&
+           (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+  };
+  return {shown(OBJID_HSCROLL), shown(OBJID_VSCROLL)};
+}
+
 ShownFont FontOf(const TControl& control) {
   LOGFONTW font{};
   GetObjectW(ShownFontHandle(control), sizeof font, &font);
