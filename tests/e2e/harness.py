@@ -498,11 +498,17 @@ class WaylandScoreboard(Scoreboard):
             self._procs.append(xvfb)
             weston_env["DISPLAY"] = self.x_display
         width, height = self.screen.split("x")
+        # Weston's shell fades its screen in from black for about a second after it starts,
+        # under a curtain that takes the clicks and dims every pixel read back: the program's
+        # window is there before the curtain has gone.
+        config = os.path.join(self._tmp, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[shell]\nstartup-animation=none\nanimation=none\nclose-animation=none\n")
         with open(self.weston_log, "w") as log:
             self.compositor = subprocess.Popen(
-                ["weston", f"--backend={self.backend}-backend.so", "--use-pixman", "--debug",
-                 f"--socket={self.SOCKET}", "--idle-time=0", f"--width={width}",
-                 f"--height={height}"],
+                ["weston", f"--config={config}", f"--backend={self.backend}-backend.so",
+                 "--use-pixman", "--debug", f"--socket={self.SOCKET}", "--idle-time=0",
+                 f"--width={width}", f"--height={height}"],
                 env=weston_env, stdout=log, stderr=log, preexec_fn=_die_with_us)
         self._procs.append(self.compositor)
         socket = os.path.join(self._tmp, self.SOCKET)
